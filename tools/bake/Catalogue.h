@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bake/Picture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+// A still picture, or a sequence if its name ends in '_'.
+struct TextureSource {
+    std::string name;
+    std::vector<std::string> folders; // "battle" stands for each folder of which a day loads exactly one
+    int frames = 1;
+    std::function<Picture(int frame)> draw; // called from many threads at once
+    int firstNumber = 0;                    // the number in the first frame's name
+    int digits = 5;
+};
+
+inline constexpr int SAMPLE_RATE = 44100;
+
+struct SoundSource {
+    std::string name;
+    bool loops = false;
+    std::function<std::vector<float>()> render; // mono, -1 to 1
+};
+
+// Everything that the baker makes. Models, stills, effects and sounds each add their own.
+struct Catalogue {
+    std::vector<TextureSource> textures;
+    std::vector<SoundSource> sounds;
+};
+
+} // namespace bake

@@ -1,0 +1,1 @@
+#include "bake/Picture.h"
