@@ -2,6 +2,7 @@
 
 #include "bake/Picture.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct TextureSource {
     std::function<Picture(int frame)> draw; // called from many threads at once
     int firstNumber = 0;                    // the number in the first frame's name
     int digits = 5;
+
+    bool isSequence() const { return name.ends_with('_'); }
+    std::string frameName(int frame) const;
+    std::vector<std::string> atlasFolders() const; // `folders`, with "battle" spelt out
 };
 
 inline constexpr int SAMPLE_RATE = 44100;
@@ -26,10 +31,16 @@ struct SoundSource {
     std::function<std::vector<float>()> render; // mono, -1 to 1
 };
 
+inline constexpr const char* SPLASH_NAME = "introPic00_x3";
+
 // Everything that the baker makes. Models, stills, effects and sounds each add their own.
 struct Catalogue {
     std::vector<TextureSource> textures;
     std::vector<SoundSource> sounds;
+    std::function<Picture()> drawSplash;
 };
+
+// The game's whole catalogue; nothing is drawn or synthesised yet.
+Catalogue gameCatalogue(const std::filesystem::path& artDir);
 
 } // namespace bake

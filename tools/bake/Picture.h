@@ -16,18 +16,21 @@ struct Rgba {
     float a = 0;
 };
 
-// An untrimmed picture, measured in file pixels.
-struct Picture {
-    Picture() = default;
-    Picture(int pixelsWide, int pixelsHigh)
+template <typename Colour>
+struct Raster {
+    Raster() = default;
+    Raster(int pixelsWide, int pixelsHigh)
         : width(pixelsWide), height(pixelsHigh), pixels(static_cast<std::size_t>(width) * height) {}
 
-    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Colour& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Colour& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     int width = 0;
     int height = 0;
-    std::vector<Rgba> pixels;
+    std::vector<Colour> pixels;
 };
+
+// An untrimmed picture, measured in file pixels.
+using Picture = Raster<Rgba>;
 
 } // namespace bake

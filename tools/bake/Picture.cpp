@@ -1,1 +1,0 @@
-#include "bake/Picture.h"

@@ -1,0 +1,95 @@
+#include "bake/stills/Stills.h"
+
+#include "bake/Canvas.h"
+
+#include <fontconfig/fontconfig.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Without this check the labels would quietly be set in some other face.
+void requireTypeface() {
+    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, TYPEFACE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, wanted, nullptr);
+    const bool installed = fonts != nullptr && fonts->nfont > 0;
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    FcPatternDestroy(wanted);
+    if (!installed)
+        throw std::runtime_error(std::string("the typeface ") + TYPEFACE +
+                                 " is missing (Debian package fonts-league-spartan)");
+}
+
+[[noreturn]] void fail(const fs::path& file, const std::string& reason) {
+    throw std::runtime_error(file.string() + ": " + reason);
+}
+
+[[noreturn]] void fail(const fs::path& file, GError* error) {
+    const std::string reason = error->message;
+    g_error_free(error);
+    fail(file, reason);
+}
+
+std::vector<std::string> readFolders(const fs::path& file) {
+    std::ostringstream buffer;
+    buffer << std::ifstream(file).rdbuf();
+    const std::string text = buffer.str();
+
+    static const std::regex ATTRIBUTE(R"(\sdata-folders\s*=\s*["']([^"']*))");
+    std::smatch match;
+    if (!std::regex_search(text, match, ATTRIBUTE))
+        fail(file, "the root element has no data-folders");
+    std::istringstream names(match[1]);
+    return {std::istream_iterator<std::string>(names), {}};
+}
+
+Picture renderSvg(const fs::path& file) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
+        rsvg_handle_new_from_file(file.c_str(), &error), g_object_unref);
+    if (!svg)
+        fail(file, error);
+
+    RsvgRectangle viewport{};
+    rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &viewport.width, &viewport.height);
+    const Size size{static_cast<int>(std::lround(viewport.width * SCALE)),
+                    static_cast<int>(std::lround(viewport.height * SCALE))};
+    if (size.width <= 0 || size.height <= 0)
+        fail(file, "the root element needs a width and a height in pixels");
+
+    // Scaled to the rounded size, so that a shape which fills the picture also fills its last pixels.
+    const Canvas canvas(size);
+    cairo_scale(canvas.context(), size.width / viewport.width, size.height / viewport.height);
+    if (!rsvg_handle_render_document(svg.get(), canvas.context(), &viewport, &error))
+        fail(file, error);
+    return canvas.picture();
+}
+
+} // namespace
+
+void addStills(Catalogue& catalogue, const fs::path& artDir) {
+    requireTypeface();
+    if (const fs::path splash = artDir / (std::string(SPLASH_NAME) + ".svg"); fs::exists(splash))
+        catalogue.drawSplash = [splash] { return renderSvg(splash); };
+    if (!fs::exists(artDir / "stills"))
+        return;
+    for (const fs::path& file : fs::recursive_directory_iterator(artDir / "stills")) {
+        if (file.extension() == ".svg")
+            catalogue.textures.push_back({.name = file.stem().string(),
+                                          .folders = readFolders(file),
+                                          .draw = [file](int) { return renderSvg(file); }});
+    }
+}
+
+} // namespace bake
