@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/Catalogue.h"
+
+namespace bake {
+
+void addSounds(Catalogue& catalogue);
+
+} // namespace bake
