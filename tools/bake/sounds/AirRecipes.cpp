@@ -7,7 +7,7 @@ namespace {
 Signal wind(Span span) {
     const Curve gusts = drift(span, 0.3, 0.7, 120) * wobble(0.22, 0.25);
     const Signal howl = rush(span, gusts * 640, 16, 121) + rush(span, gusts * 1010, 20, 122).level(-7);
-    return (rush(span, gusts * 480, 0.9, 123) + howl.level(-7)).shaped(gusts).lowPass(4000);
+    return (rush(span, gusts * 480, 0.9, 123) + howl.level(-4)).shaped(gusts).lowPass(4000);
 }
 
 struct Pass {
@@ -64,8 +64,8 @@ Signal wreckTumbling(Span span) {
 Signal flakRising(Span span) {
     const Curve hz = sweep(520, 2100, 0.8);
     const Signal shell = rush(span, hz, 4, 155) + whistle(span, hz, 156).level(-9);
-    return (shell.shaped({{0, 0}, {0.25, 1}, {0.8, 0}}) + thump(280, 100, 0.22) +
-            snap(500, 0.2, 158).level(-3))
+    return (shell.shaped({{0, 0}, {0.25, 1}, {0.8, 0}}) + thump(280, 100, 0.22).level(-5) +
+            snap(500, 0.2, 158).level(-4))
         .reverb(0.5, -12);
 }
 
@@ -73,14 +73,14 @@ Signal canopyOpening(Span span) {
     Signal cloth = rush(span, sweep(1900, 600, 0.4), 0.9, 160)
                        .shaped(wobble(0.7, 38) * Curve{{0, 0}, {0.08, 1}, {0.16, 0.35}, {0.4, 0}})
                        .level(-4);
-    cloth.add(thump(300, 140, 0.2) + snap(1100, 0.09, 161).level(-1), 0.09);
+    cloth.add(thump(300, 140, 0.2).level(-4) + snap(1100, 0.09, 161).level(-2), 0.09);
     return cloth;
 }
 
 Signal warheadScreaming(Span span) {
     const Curve hz{{0, 2300}, {0.5, 2050}, {2.2, 620}};
     const Signal scream = (whistle(span, hz, 165) + whistle(span, hz * 0.71, 167).level(-3)).driven(2);
-    return (scream.level(0) + flame(span, hz * 1.5, 169).level(-1))
+    return (scream.level(0) + flame(span, hz * 1.5, 169).level(-6))
         .shaped({{0, 0}, {0.7, 1}, {1.1, 0.9}, {2, 0}});
 }
 
@@ -88,7 +88,7 @@ Signal warheadScreaming(Span span) {
 
 std::vector<Recipe> airRecipes() {
     return {
-        {"wind00", loop(8), -15, wind},
+        {"wind00", loop(8), -16, wind},
         {"whist00", once(0.4), -23, bulletWhizzing},
         {"whist01", once(2.5), -25, stickOfBombs},
         {"whist02", once(2.5), -21, heavyBomb},

@@ -26,7 +26,7 @@ Signal piston(Span span, const Piston& engine) {
 
 Signal turbine(Span span, const Curve& speed) {
     const Signal whine =
-        whistle(span, speed * 2350, 30).level(-15) + whistle(span, speed * 3520, 32).level(-22);
+        whistle(span, speed * 2350, 30).level(-10) + whistle(span, speed * 3520, 32).level(-17);
     return flame(span, speed * 1500, 34) + rush(span, speed * 2800, 0.9, 36).level(-8) + whine;
 }
 
@@ -53,10 +53,12 @@ Signal jet(Span span) {
 Signal heavyEngines(Span span, const Curve& speed) {
     Signal engines(span);
     unsigned seed = 10;
-    for (double hz : {54.5, 55.0, 55.75, 82.5})
-        engines.add(piston(
-            span,
-            {.firingHz = speed * hz, .exhaustHz = 235, .roughness = 0.3, .raspDb = -17, .seed = seed++}));
+    double lag = 0; // so that they do not all fire at once when the sound begins
+    for (double hz : {54.5, 55.0, 55.75, 82.5}) {
+        const Piston engine{.firingHz = speed * hz, .exhaustHz = 265, .roughness = 0.3, .raspDb = -17, .seed = seed++};
+        engines.add(piston(span, engine), lag);
+        lag += 0.005;
+    }
     return engines.level(0);
 }
 
@@ -68,7 +70,7 @@ Signal bomber(Span span) {
 Signal bomberGoingDown(Span span) {
     const Curve speed{{0, 1.1}, {1.3, 2.3}, {4.4, 1.25}};
     const Signal engines = heavyEngines(span, speed).shaped(drift(span, 0.45, 11, 15));
-    const Signal fall = engines + whistle(span, speed * 440, 16).level(-9) + flame(span, 1200, 18).level(-8);
+    const Signal fall = engines + whistle(span, speed * 440, 16).level(-7) + flame(span, 1200, 18).level(-11);
     return fall.lowPass(sweep(5000, 900, 4))
         .shaped({{0.01, 0}, {0.3, 0.8}, {1.4, 1}, {3.9, 0}})
         .reverb(1.2, -9);
@@ -99,7 +101,7 @@ Signal enginesCatching(Span span) {
     const Curve hz{{0, 9}, {0.3, 16}, {0.85, 98}, {1.5, 90}};
     Signal start =
         piston(span, {.firingHz = hz, .exhaustHz = 450, .roughness = 0.9, .raspDb = -7, .seed = 26})
-            .shaped({{0, 0.6}, {0.8, 1}, {1.5, 0}});
+            .shaped({{0, 0.6}, {0.95, 1.3}, {1.5, 0}});
     for (double time : {0.0, 0.15, 0.26, 0.34})
         start.add(thump(300, 110, 0.14).level(-5) + snap(800, 0.1, 27).level(-7), time);
     return start.reverb(0.5, -12);
@@ -110,7 +112,7 @@ Signal flameOut(Span span) {
                         {0.24, 0.2}, {0.32, 0.8}, {0.45, 0.35}, {1.2, 0}};
     Signal dying = turbine(span, sweep(1, 0.25, 1.2)).shaped(sputter) +
                    whistle(span, sweep(2350, 500, 1.2), 38).shaped(decay(2, 0.05)).level(-9);
-    dying.add(thump(260, 90, 0.25).level(-4), 0.32);
+    dying.add(thump(260, 90, 0.25).level(-8), 0.32);
     return dying;
 }
 

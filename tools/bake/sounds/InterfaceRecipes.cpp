@@ -40,19 +40,23 @@ Signal extraLife(Span span) {
 
 Signal fanfare(Span span) {
     const Signal lead = played(span, horn,
-                               {{0, "A4", 0.06},
-                                {0.11, "D5", 0.06},
-                                {0.22, "F#5", 0.06},
-                                {0.33, "A5", 0.13},
-                                {0.55, "F#5", 0.05},
-                                {0.66, "A5", 0.45, 1}});
+                               {
+                                   {0, "A4", 0.06},
+                                   {0.11, "D5", 0.06},
+                                   {0.22, "F#5", 0.06},
+                                   {0.33, "A5", 0.13},
+                                   {0.55, "F#5", 0.05},
+                                   {0.66, "A5", 0.45, 1},
+                               });
     const Signal band = played(span, horn,
-                               {{0.33, "D4", 0.13},
-                                {0.33, "F#4", 0.13},
-                                {0.66, "D4", 0.45},
-                                {0.66, "A4", 0.45},
-                                {0.66, "D5", 0.45},
-                                {0.66, "F#5", 0.45}});
+                               {
+                                   {0.33, "D4", 0.13},
+                                   {0.33, "F#4", 0.13},
+                                   {0.66, "D4", 0.45},
+                                   {0.66, "A4", 0.45},
+                                   {0.66, "D5", 0.45},
+                                   {0.66, "F#5", 0.45},
+                               });
     Signal all =
         lead + band.level(-1) + played(span, chime, {{0.66, "D6", 0.9}, {0.74, "A6", 0.8, -5}}).level(-7);
     all.add(thump(220, pitch("D3"), 0.6).level(-8) + snap(4000, 0.6, 202).level(-17), 0.66);
@@ -72,8 +76,8 @@ auto upgrade(std::string_view first, std::string_view second) {
     return [=](Span span) {
         Signal work = played(span, chime, {{0.42, first, 0.7, -2}, {0.52, second, 0.9}});
         for (unsigned tooth = 0; tooth < 7; ++tooth)
-            work.add(metalPlate(640 + 45 * tooth, 0.05).level(-11) +
-                         snap(2400, 0.025, 210 + tooth).level(-12),
+            work.add(metalPlate(640 + 45 * tooth, 0.05).level(-13) +
+                         snap(2400, 0.025, 210 + tooth).level(-15),
                      0.05 * tooth);
         return work.reverb(0.7, -12);
     };

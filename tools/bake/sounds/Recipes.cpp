@@ -28,7 +28,9 @@ float limited(float sample) {
 }
 
 std::vector<float> render(const Recipe& recipe) {
-    Signal signal = (Signal(recipe.span) + recipe.make(recipe.span)).highPass(RUMBLE_HZ);
+    Signal signal(recipe.span);
+    signal.add(recipe.make(recipe.span));
+    signal = signal.highPass(RUMBLE_HZ);
     if (!recipe.span.loops)
         signal = fadedAtBothEnds(signal);
     std::vector<float> samples = signal.level(recipe.loudnessDb).samples;

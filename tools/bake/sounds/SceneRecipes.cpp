@@ -20,16 +20,16 @@ Signal townBurning(Span span) {
     const Signal blaze = flame(span, drift(span, 0.35, 1.5, 220) * 620, 221).shaped(drift(span, 0.3, 1, 223));
     const Signal sparks = crackle(span, drift(span, 0.8, 3, 224) * 90, 225).bandPass(2600, 0.9).lowPass(6000);
     const Signal timbers = crackle(span, 9, 226).bandPass(850, 4);
-    return blaze + (sparks.level(-9) + timbers.level(-8)).reverb(0.7, -9);
+    return blaze + (sparks.level(-5) + timbers.level(-4)).reverb(0.7, -9);
 }
 
 // Wind through ruins, which ring on a diminished chord.
 Signal wasteland(Span span) {
-    Signal roar = flame(span, wobble(0.25, 1 / span.seconds) * 380, 230);
+    Signal roar = flame(span, wobble(0.25, 1 / span.seconds) * 380, 230).level(-4);
     unsigned seed = 232;
     for (std::string_view note : {"D3", "D4", "F4", "G#4"}) {
         const Curve hz = drift(span, 0.02, 0.5, seed) * pitch(note);
-        roar.add(rush(span, hz, 30, seed).shaped(drift(span, 0.6, 0.6, seed + 10)).level(-3));
+        roar.add(rush(span, hz, 30, seed).shaped(drift(span, 0.6, 0.6, seed + 10)).level(-1));
         ++seed;
     }
     return roar.reverb(3, -3);
@@ -81,7 +81,7 @@ Signal liftOff(Span span) {
     const Signal pumps = whistle(span, glide(300, 1500, 1.3), 255).shaped({{0, 0}, {1.5, 1}, {3.5, 0}});
     Signal launch = rocketMotor(span, brightness).shaped(thrust) + pumps.level(-17);
     launch.add(thump(260, 70, 0.7).level(-4) + snap(900, 0.4, 257).level(-4), 0.02);
-    launch.add(thump(200, 60, 1).level(-7), 2);
+    launch.add(thump(200, 60, 1).level(-10), 2);
     return launch.reverb(1.8, -9);
 }
 
@@ -122,7 +122,7 @@ Signal homecoming(Span span) {
 
 std::vector<Recipe> sceneRecipes() {
     return {
-        {"siren00", loop(6), -26, siren},         {"fire00", loop(6), -23, townBurning},
+        {"siren00", loop(6), -28, siren},         {"fire00", loop(6), -23, townBurning},
         {"nuclear00", loop(6), -22, wasteland},   {"about00", loop(8), -17, waltz},
         {"fau2Start00", once(7), -13, liftOff},   {"fau2Flight00", once(5), -16, rocketFlight},
         {"finMovie00", once(7), -16, homecoming},

@@ -153,6 +153,8 @@ Signal Signal::reverb(double seconds, double wetDb) const {
 }
 
 Signal operator+(Signal a, const Signal& b) {
+    if (b.samples.size() > a.samples.size())
+        return b + a;
     a.add(b);
     return a;
 }

@@ -50,7 +50,9 @@ public:
     std::vector<float> samples;
 };
 
+// A mix lasts as long as its longer layer.
 Signal operator+(Signal a, const Signal& b);
+// One signal as the envelope of another that is just as long.
 Signal operator*(Signal a, const Signal& b);
 
 } // namespace bake::sound

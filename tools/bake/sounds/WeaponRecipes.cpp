@@ -8,8 +8,8 @@ constexpr double FRAMES_PER_SECOND = 60;
 
 // The muzzle's crack and bark over the recoil, then the bolt sliding home.
 Signal gunshot(double tone, double seconds, unsigned seed) {
-    Signal shot = thump(380 * tone, 115 * tone, seconds) + snap(700 * tone, seconds, seed).level(1) +
-                  snap(2600, 0.04, seed + 1).level(-4);
+    Signal shot = thump(330 * tone, 125 * tone, seconds).level(-3) +
+                  snap(700 * tone, seconds, seed).level(1) + snap(2600, 0.04, seed + 1).level(-4);
     shot.add(metalPlate(1150 * tone, 0.04).level(-15), seconds / 4);
     return shot.driven(2.5).level(0);
 }
@@ -52,7 +52,7 @@ struct Blast {
 Signal blast(Span span, const Blast& kind) {
     const Signal fireball = flame(span, glide(kind.brightHz, kind.darkHz, kind.seconds / 9), kind.seed);
     const Signal front = fireball.shaped(decay(kind.seconds, 0.003)).level(0) +
-                         thump(kind.thumpHz, kind.thumpHz / 4, kind.seconds / 3).level(-5) +
+                         thump(kind.thumpHz, kind.thumpHz / 4, kind.seconds / 4).level(-7) +
                          snap(kind.brightHz / 4, 0.1, kind.seed + 2).level(-6);
     const Signal debris = crackle(span, glide(500, 15, kind.seconds / 5), kind.seed + 3)
                               .bandPass(kind.brightHz / 3, 1.2)
@@ -62,12 +62,12 @@ Signal blast(Span span, const Blast& kind) {
 
 Signal airBlast(Span span) {
     return blast(
-        span, {.seconds = 1.6, .brightHz = 7000, .darkHz = 650, .thumpHz = 270, .debrisDb = -17, .seed = 80});
+        span, {.seconds = 1.9, .brightHz = 7000, .darkHz = 650, .thumpHz = 270, .debrisDb = -17, .seed = 80});
 }
 
 Signal groundBlast(Span span) {
     return blast(
-        span, {.seconds = 1.7, .brightHz = 2000, .darkHz = 330, .thumpHz = 210, .debrisDb = -20, .seed = 85});
+        span, {.seconds = 2.1, .brightHz = 2200, .darkHz = 420, .thumpHz = 230, .debrisDb = -20, .seed = 85});
 }
 
 // The flash, and then the pressure wave rolling in behind it.
@@ -83,7 +83,8 @@ Signal rocketIgniting(Span span) {
     const Signal motor = flame(span, {{0, 1500}, {0.12, 5000}, {1.2, 900}}, 100) +
                          rush(span, {{0, 900}, {0.2, 2900}, {1.2, 1200}}, 2.5, 102).level(-1) +
                          crackle(span, 300, 103).bandPass(2400, 1).level(-12);
-    return motor.shaped(decay(2, 0.09)) + thump(340, 120, 0.18).level(-1) + snap(2000, 0.05, 104).level(-6);
+    return motor.shaped({{0, 0}, {0.08, 1}, {0.45, 0.5}, {1.2, 0}}) + thump(340, 120, 0.18).level(-5) +
+           snap(2000, 0.05, 104).level(-9);
 }
 
 Signal gasCatchingFire(Span span) {
