@@ -1,5 +1,6 @@
 #include "bake/Catalogue.h"
 
+#include "bake/sounds/Recipes.h"
 #include "bake/stills/Stills.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ std::vector<std::string> TextureSource::atlasFolders() const {
 Catalogue gameCatalogue(const std::filesystem::path& artDir) {
     Catalogue catalogue;
     addStills(catalogue, artDir);
+    addSounds(catalogue);
     return catalogue;
 }
 

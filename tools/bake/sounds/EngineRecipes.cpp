@@ -55,7 +55,8 @@ Signal heavyEngines(Span span, const Curve& speed) {
     unsigned seed = 10;
     double lag = 0; // so that they do not all fire at once when the sound begins
     for (double hz : {54.5, 55.0, 55.75, 82.5}) {
-        const Piston engine{.firingHz = speed * hz, .exhaustHz = 265, .roughness = 0.3, .raspDb = -17, .seed = seed++};
+        const Piston engine{
+            .firingHz = speed * hz, .exhaustHz = 265, .roughness = 0.3, .raspDb = -17, .seed = seed++};
         engines.add(piston(span, engine), lag);
         lag += 0.005;
     }
