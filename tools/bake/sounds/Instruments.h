@@ -7,7 +7,7 @@
 // The voices that recipes share. Each comes at a loudness of 0 dB.
 namespace bake::sound {
 
-// The frequency of a note such as "A4" or "F#5". Everything tuned is in D major, so that it may overlap.
+// The frequency of a note such as "A4" or "F#5". Tunes and chimes keep to D major, as they may overlap.
 double pitch(std::string_view note);
 
 struct Note {
