@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace qv {
@@ -10,6 +11,12 @@ struct ScreenSize {
     int width = 0;
     int height = 0;
 };
+
+// For a screen whose physical size is unknown: it counts as an ordinary phone.
+inline double phoneDotsPerInch(ScreenSize screen) {
+    constexpr double PHONE_DIAGONAL_INCHES = 5.5;
+    return std::hypot(screen.width, screen.height) / PHONE_DIAGONAL_INCHES;
+}
 
 class Clock {
 public:

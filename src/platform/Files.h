@@ -25,6 +25,7 @@ struct Bitmap {
 struct Pcm {
     int sampleRate = 0;
     std::vector<std::int16_t> samples;
+    std::string name; // of its file, without folder and extension
 };
 
 // The game's own folder. Paths are relative to it, such as "assets/sounds/". Any thread may call;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// An open file or folder. Every failure is a std::system_error.
+class PosixFile {
+public:
+    PosixFile(const std::filesystem::path& path, int openFlags);
+    ~PosixFile();
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    std::size_t size() const;
+    // Fewer bytes only where the file ends.
+    std::string read(std::size_t offset, std::size_t count) const;
+    void write(std::string_view bytes) const;
+    void sync() const;
+    // Waits for other holders of the lock, and keeps it until the file is closed.
+    void lock() const;
+
+private:
+    int descriptor;
+};
+
+std::string readFile(const std::filesystem::path& path);
+
+// However the program or the disk fails, the file holds either its old contents or the new.
+void replaceFile(const std::filesystem::path& path, std::string_view contents);
+
+} // namespace qv
