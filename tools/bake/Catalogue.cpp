@@ -1,5 +1,6 @@
 #include "bake/Catalogue.h"
 
+#include "bake/effects/Effects.h"
 #include "bake/sounds/Recipes.h"
 #include "bake/stills/Stills.h"
 
@@ -46,6 +47,7 @@ std::vector<std::string> TextureSource::atlasFolders() const {
 Catalogue gameCatalogue(const std::filesystem::path& artDir) {
     Catalogue catalogue;
     addStills(catalogue, artDir);
+    addEffects(catalogue);
     addSounds(catalogue);
     return catalogue;
 }
