@@ -6,12 +6,11 @@ namespace bake::effects {
 namespace {
 
 // Heat added to a lobe's own.
-constexpr float DOME_HEAT = 0.2F; // from its rim to its top
 constexpr float INWARD_HEAT = 0.13F;
-constexpr float EDDY_HEAT = 0.07F;
+constexpr float EDDY_HEAT = 0.1F;
 
 // How sharply a nearer lobe hides a farther one, per pixel of height.
-constexpr float CREASE = 1.3F;
+constexpr float CREASE = 2.2F;
 
 // Distance from the hole that eats its way through the lobe.
 float clearOfHole(const Billow& lobe, Vec offset) {
@@ -42,7 +41,7 @@ Billows::Sample Billows::at(Vec point) const {
         const float weight = coverage * std::exp(CREASE * (lobe.height + lobe.radius * dome));
 
         clear *= 1 - coverage;
-        heat += weight * (lobe.heat + DOME_HEAT * (dome - 0.7F) + INWARD_HEAT * normal.dot(lobe.inward));
+        heat += weight * (lobe.heat + relief * (dome - 0.7F) + INWARD_HEAT * normal.dot(lobe.inward));
         weights += weight;
     }
     if (weights <= 0)

@@ -22,6 +22,7 @@ struct Billows {
     float grain = 8;      // size of the eddies, in pixels
     float roughness = 1;  // how far they push the outline, in pixels
     float softness = 0.6; // width of the outline, in pixels
+    float relief = 0.2;   // how much hotter the top of a lobe is than its rim
     Vec drift;            // moves the eddies
     std::uint32_t seed = 0;
 

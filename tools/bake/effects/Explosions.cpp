@@ -8,7 +8,8 @@ namespace {
 // Spreads any number of directions evenly round a circle.
 constexpr float GOLDEN_ANGLE = 2.39996F;
 
-using Strokes = std::vector<Stroke>;
+// A radius just below 0 brings a stroke to a needle point.
+constexpr float POINTED = -0.2F;
 
 // Fire is solid; the smoke it leaves lets the sky through.
 Rgba burning(const Billows& cloud, Vec point, float smokeOpacity) {
@@ -26,7 +27,7 @@ Rgba glowing(const Strokes& strokes, Vec point, float edgeHeat) {
 
 Rgba halo(Vec point, float radius, float strength) {
     const float nearness = ramp(radius, 0, point.length());
-    return fire(0.6F + 0.4F * nearness) * saturate(strength * nearness * nearness);
+    return fire(0.5F + 0.55F * nearness) * saturate(strength * nearness * nearness);
 }
 
 struct Spray {
@@ -44,7 +45,7 @@ Strokes star(const Spray& spray) {
         const float angle = 2 * PI * (i + dice.between(-0.25F, 0.25F)) / spray.count;
         const float length = spray.reach * (i % 2 == 0 ? dice.between(0.8F, 1) : dice.between(0.45F, 0.65F));
         spikes.push_back(
-            {.from = {}, .to = heading(angle) * length, .fromRadius = spray.radius, .toRadius = -0.1F});
+            {.from = {}, .to = heading(angle) * length, .fromRadius = spray.radius, .toRadius = POINTED});
     }
     return spikes;
 }
@@ -54,14 +55,16 @@ Strokes sparks(const Spray& spray, float age) {
     Dice dice(spray.seed);
     Strokes result;
     for (int i = 0; i < spray.count; ++i) {
-        const Vec path =
-            heading(i * GOLDEN_ANGLE + dice.between(0, 0.6F)) * (spray.reach * dice.between(0.65F, 1));
+        const Vec direction = heading(i * GOLDEN_ANGLE + dice.between(0, 0.6F));
+        const Vec path = direction * (spray.reach * dice.between(0.7F, 1));
         const float t = age / dice.between(0.7F, 1.1F);
-        if (t < 1)
-            result.push_back({.from = path * easeOut(t - 0.2F, 2.4F),
-                              .to = path * easeOut(t + 0.12F, 2.4F),
-                              .fromRadius = -0.1F,
-                              .toRadius = spray.radius * (1 - t * t)});
+        if (t >= 1)
+            continue;
+        const Vec tail = path * easeOut(t - 0.15F, 2.6F);
+        const Vec tip = path * easeOut(t + 0.15F, 2.6F);
+        const Vec belly = tail * 0.25F + tip * 0.75F;
+        const float radius = spray.radius * (1 - t * t);
+        result.insert(result.end(), {{belly, tail, radius, POINTED}, {belly, tip, radius, POINTED}});
     }
     return result;
 }
@@ -72,70 +75,93 @@ struct Fireball {
     std::uint32_t seed;
 };
 
-// Lobes on a dome: large and hot in the middle, small and quick to cool at the rim.
+// Lobes on a dome, large and hot in the middle and quick to cool at the rim, with smaller ones budding on
+// them.
 Billows fireballCloud(const Fireball& ball, float age) {
-    constexpr int LOBES = 54;
+    constexpr int LOBES = 19;
+    constexpr int BUDS = 4;
     Dice dice(ball.seed);
-    Billows cloud{.grain = 9, .roughness = 0.6F + 1.5F * age, .drift = {6 * age, 4 * age}, .seed = ball.seed};
-    const float growth = std::lerp(0.3F, 1.0F, easeOut(age * 1.1F, 3));
+    Billows cloud{.grain = 6,
+                  .roughness = 0.8F + 1.1F * age,
+                  .relief = 0.3F,
+                  .drift = {6 * age, 4 * age},
+                  .seed = ball.seed};
+    const float growth = std::lerp(0.36F, 1.0F, easeOut(age * 1.1F, 3.4F));
     for (int i = 0; i < LOBES; ++i) {
-        const float out = std::sqrt((i + 0.3F) / LOBES);
-        const Vec direction = heading(i * GOLDEN_ANGLE + dice.between(-0.3F, 0.3F));
-        const float distance = ball.reach * out * dice.between(0.8F, 1.05F);
-        const float radius = std::lerp(13.0F, 6.0F, out) * dice.between(0.7F, 1.25F);
-        const float decay = ramp(0.4F + 0.1F * out, 1.02F, age + dice.between(-0.05F, 0.07F));
-        cloud.lobes.push_back(
-            {.centre = direction * (distance * (growth + 0.12F * decay * (1 - out))),
-             .radius = radius * growth * (1 - 0.45F * decay * decay),
-             .height = growth * 10 * (1 - out * out) + dice.between(-1.5F, 1.5F),
-             .heat = ball.heat - 0.75F * age - (0.3F + 0.35F * age) * out * out + dice.between(-0.06F, 0.06F),
-             .inward = direction * -1,
-             .decay = decay});
+        const float out = std::sqrt((i + 0.2F) / LOBES);
+        const float angle = i * GOLDEN_ANGLE + dice.between(-0.2F, 0.2F);
+        const float decay = ramp(0.45F + 0.06F * out, 1, age + dice.between(-0.04F, 0.08F));
+        const float distance = ball.reach * (out * dice.between(0.72F, 1.08F) + 0.4F * decay * (1 - out));
+        const Billow lobe{.centre = heading(angle) * (distance * growth),
+                          .radius = std::lerp(14.5F, 8.5F, out) * dice.between(0.85F, 1.15F) * growth *
+                                    (1 - 0.5F * decay),
+                          .height = growth * 9 * (1 - out * out),
+                          .heat = ball.heat - 0.3F * age - 0.42F * decay - (0.32F + 0.25F * age) * out * out +
+                                  dice.between(-0.09F, 0.09F),
+                          .inward = heading(angle + PI + dice.between(-0.7F, 0.7F)),
+                          .decay = decay * decay};
+        cloud.lobes.push_back(lobe);
+        for (int bud = 0; bud < BUDS; ++bud) {
+            Billow& small = cloud.lobes.emplace_back(lobe);
+            small.centre = lobe.centre +
+                           heading(angle + dice.between(-1.7F, 1.7F)) * (lobe.radius * (0.7F + 0.6F * decay));
+            small.radius *= dice.between(0.35F, 0.55F);
+            small.height += 0.3F * lobe.radius;
+            small.heat -= dice.between(0, 0.1F);
+        }
     }
     return cloud;
 }
 
 Shader fireball(const Fireball& ball, float age) {
     const Billows cloud = fireballCloud(ball, age);
-    const Strokes flash =
-        age < 0.2F ? star({.count = 12, .reach = 30 + 70 * age, .radius = 5, .seed = ball.seed}) : Strokes{};
-    const Strokes embers = sparks({.count = 22, .reach = 39, .radius = 0.75F, .seed = ball.seed}, age * 0.9F);
+    const Strokes flash = age < 0.2F
+                              ? star({.count = 14, .reach = 31 + 66 * age, .radius = 4.5F, .seed = ball.seed})
+                              : Strokes{};
+    const Strokes embers =
+        sparks({.count = 26, .reach = 39.5F, .radius = 0.9F, .seed = ball.seed}, 0.1F + 0.8F * age);
     return [=](Vec point) {
         Rgba colour = halo(point, std::min(40.0F, 28 + 80 * age), 3.2F * ramp(0.8F, 0.1F, age));
-        colour = over(glowing(flash, point, 0.8F), colour);
-        colour = over(burning(cloud, point, 0.8F) * ramp(1.25F, 0.7F, age), colour);
-        return over(glowing(embers, point, 0.95F - 0.35F * age), colour);
+        colour = over(glowing(flash, point, 0.75F), colour);
+        colour = over(glowing(embers, point, 0.9F - 0.3F * age), colour);
+        return over(burning(cloud, point, 0.8F), colour);
     };
 }
 
 // A burning fragment flies up from the origin and sheds lobes, which swell, cool and break up behind it.
-constexpr float TONGUE_LENGTH = 68;
-constexpr float TONGUE_FLIGHT = 0.75F; // the share of the clip for which the fragment flies
+constexpr float TONGUE_LENGTH = 69;
+constexpr float TONGUE_FLIGHT = 0.7F; // the share of the clip for which the fragment flies
+constexpr float TONGUE_BRAKING = 2.8F;
 
 Vec fragmentAt(float age) {
-    const float progress = easeOut(age / TONGUE_FLIGHT, 2.6F);
-    return {3.5F * progress * progress, -TONGUE_LENGTH * progress};
+    const float progress = easeOut(age / TONGUE_FLIGHT, TONGUE_BRAKING);
+    return {6 * progress * progress, -TONGUE_LENGTH * progress};
 }
 
 Billows tongueCloud(float age) {
-    constexpr int LOBES = 64;
+    constexpr int LOBES = 96;
     Dice dice(7);
-    Billows cloud{
-        .grain = 5, .roughness = 0.4F + 0.9F * age, .softness = 0.5F, .drift = {0, 10 * age}, .seed = 7};
+    Billows cloud{.grain = 3.5F,
+                  .roughness = 0.7F + 0.5F * age,
+                  .softness = 0.5F + 0.6F * age,
+                  .relief = 0.34F,
+                  .drift = {0, 8 * age},
+                  .seed = 7};
     for (int i = 0; i < LOBES; ++i) {
-        const float along = (i + 0.5F) / LOBES;
-        const float birth = TONGUE_FLIGHT * (1 - std::pow(1 - along * 0.99F, 1 / 2.6F));
-        const float t = (age - birth) / (dice.between(0.8F, 1) * std::min(0.62F + 0.3F * along, 1 - birth));
-        const float width = std::lerp(5.2F, 1.3F, along) * std::lerp(0.6F, 1.0F, smoothRamp(0, 0.25F, along));
-        const Vec scatter = Vec{dice.between(-1, 1), dice.between(-0.9F, 0.3F)} * width;
-        const float radius = width * dice.between(0.55F, 1.15F);
-        const Billow lobe{.centre = fragmentAt(birth) + scatter * (0.9F * easeOut(t, 2)),
+        const float along = std::pow((i + 0.5F) / LOBES, 0.8F);
+        const float birth = TONGUE_FLIGHT * (1 - std::pow(1 - along, 1 / TONGUE_BRAKING));
+        const float t = (age - birth) / (dice.between(0.75F, 1) * std::min(0.85F + 0.3F * along, 1 - birth));
+        const float width = std::lerp(6.2F, 1.2F, along) * std::lerp(0.5F, 1.0F, smoothRamp(0, 0.2F, along));
+        const Vec scatter{dice.between(-1, 1), dice.between(-1, 0.2F)};
+        const float radius = width * dice.between(0.5F, 1) * (1 - 0.3F * std::abs(scatter.x));
+        const Billow lobe{.centre = fragmentAt(birth) + scatter * ((width + 1.5F * t) * easeOut(t, 3)),
                           .radius =
-                              radius * std::lerp(0.3F, 1.0F, easeOut(t * 2.2F, 2)) * (1 - 0.5F * t * t * t),
-                          .height = dice.between(0, 2),
-                          .heat = 1.08F - 1.2F * t + dice.between(-0.08F, 0.08F),
-                          .inward = heading(PI + 0.9F * scatter.x / width),
-                          .decay = ramp(0.4F, 1, t)};
+                              radius * std::lerp(0.3F, 1.0F, easeOut(t * 2.5F, 2)) * (1 - 0.6F * t * t * t),
+                          .height = dice.between(0, 2) + 2 * (1 - std::abs(scatter.x)),
+                          .heat = 0.96F + 0.22F * along -
+                                  (1.1F + 0.9F * scatter.x * scatter.x) * t * dice.between(0.8F, 1.2F),
+                          .inward = heading(PI + 1.2F * scatter.x),
+                          .decay = std::pow(ramp(0.4F, 1, t), 1.6F)};
         if (t > 0 && t < 1)
             cloud.lobes.push_back(lobe);
     }
@@ -143,22 +169,24 @@ Billows tongueCloud(float age) {
 }
 
 Shader tongue(float phase) {
-    const float age = phase + 0.03F;
+    const float age = phase + 0.04F;
     const Billows cloud = tongueCloud(age);
-    const float life = ramp(0.9F, 0.3F, age);
-    Strokes fragments{{fragmentAt(age - 0.06F), fragmentAt(age), 0.3F * life, 1.1F * life - 0.2F}};
-    for (const Vec path : {Vec{-11, -46}, Vec{12, -38}, Vec{-6, -60}})
+    const float life = ramp(0.9F, 0.4F, age);
+    Strokes fragments{{fragmentAt(age - 0.06F), fragmentAt(age), POINTED, 1.1F * life + POINTED}};
+    for (const Vec path : {Vec{-12, -50}, Vec{13, -40}, Vec{-6, -66}})
         fragments.push_back(
-            {path * easeOut(age - 0.05F, 3.5F), path * easeOut(age, 3.5F), -0.1F, 0.65F * life - 0.2F});
-    return [=](Vec point) { return over(glowing(fragments, point, 0.85F), burning(cloud, point, 0.55F)); };
+            {path * easeOut(age - 0.06F, 3.5F), path * easeOut(age, 3.5F), POINTED, 0.75F * life + POINTED});
+    return [=](Vec point) {
+        return over(glowing(fragments, point, 0.8F), burning(cloud, point, 0.75F * ramp(1.2F, 0.4F, age)));
+    };
 }
 
 Shader hitSpark(float size, std::uint32_t seed, float age) {
-    const float flare = std::lerp(0.75F, 1.0F, ramp(0, 0.125F, age)) * ramp(0.65F, 0.15F, age);
+    const float flare = std::lerp(0.75F, 1.0F, ramp(0, 0.125F, age)) * ramp(0.75F, 0.2F, age);
     const Strokes flash =
-        flare > 0 ? star({.count = 8, .reach = size * flare, .radius = 2.6F * flare, .seed = seed})
+        flare > 0 ? star({.count = 10, .reach = size * flare, .radius = 2.8F * flare, .seed = seed})
                   : Strokes{};
-    const Strokes flying = sparks({.count = 9, .reach = size - 0.5F, .radius = 0.75F, .seed = seed}, age);
+    const Strokes flying = sparks({.count = 11, .reach = size, .radius = 0.8F, .seed = seed}, 0.72F * age);
     return [=](Vec point) {
         return over(over(glowing(flash, point, 0.72F), glowing(flying, point, 0.9F - 0.3F * age)),
                     halo(point, size, 1.8F * flare));
@@ -170,9 +198,9 @@ Shader hitSpark(float size, std::uint32_t seed, float age) {
 Textures explosions() {
     return {
         animation({.name = "explosionTopLevel_", .folders = {"mc", "battle"}, .size = {82, 80}, .frames = 8},
-                  [](float age) { return fireball({.heat = 1.25F, .reach = 29, .seed = 3}, age); }),
+                  [](float age) { return fireball({.heat = 1.14F, .reach = 26, .seed = 3}, age); }),
         animation({.name = "explosionBottomLevel_", .folders = {"battle"}, .size = {82, 80}, .frames = 8},
-                  [](float age) { return fireball({.heat = 1.15F, .reach = 27, .seed = 12}, age); }),
+                  [](float age) { return fireball({.heat = 1.08F, .reach = 25, .seed = 12}, age); }),
         animation({.name = "explosionTrace_",
                    .folders = {"battle"},
                    .size = {28, 80},

@@ -4,8 +4,6 @@
 namespace bake::effects {
 namespace {
 
-using Strokes = std::vector<Stroke>;
-
 float coverage(const Strokes& strokes, Vec point) {
     float result = 0;
     for (const Stroke& stroke : strokes)

@@ -67,6 +67,8 @@ struct Stroke {
     float distance(Vec point) const;
 };
 
+using Strokes = std::vector<Stroke>;
+
 constexpr Rgba rgb(std::uint32_t hex) {
     const auto channel = [hex](int shift) { return static_cast<float>((hex >> shift) & 0xFF) / 255; };
     return {channel(16), channel(8), channel(0), 1};

@@ -39,7 +39,7 @@ TextureSource puff(const Effect& effect, const Puff& look) {
 Textures puffs() {
     return {
         puff({.name = "smoke_x1", .folders = {"mc", "battle"}, .size = {10, 10}},
-             {.crease = rgb(0x1D1E25), .crown = rgb(0x3E4049), .softness = 0.3F, .seed = 2}),
+             {.crease = rgb(0x1D1E25), .crown = rgb(0x34363F), .softness = 0.42F, .seed = 2}),
         puff({.name = "fireLevelSmoke_x3", .folders = {"mc"}, .size = {30, 30}},
              {.crease = rgb(0xC4C4C4), .crown = WHITE, .softness = 0.1F, .seed = 5}),
         puff({.name = "mushroomParticle_x3", .folders = {"bomber2"}, .size = {14, 14}},

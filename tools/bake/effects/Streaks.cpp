@@ -15,7 +15,7 @@ TextureSource streak(Effect effect, Rgba (*shade)(float across, float down)) {
 Rgba tracer(float across, float down) {
     const float width = std::sqrt(ramp(0, 0.04F, down)) * (1 - 0.6F * down);
     const float core = smoothRamp(width, 0.45F * width, std::abs(across));
-    return fire(0.72F + 0.36F * core - 0.36F * down) * (core * ramp(1, 0.35F, down));
+    return fire(0.62F + 0.42F * core - 0.22F * down) * (core * ramp(1, 0.35F, down));
 }
 
 Rgba wingtipVapour(float across, float) {
@@ -36,7 +36,7 @@ Rgba warheadWake(float across, float down) {
     const float side = std::abs(across) / (1 - 0.55F * down);
     const float strands = turbulence({3.5F * across / (1 - 0.55F * down), 1.2F * down}, 6);
     const float glow = (0.6F + 0.4F * bell(side - 0.65F, 0.3F) + 0.22F * strands) * (1 - down);
-    return fire(0.52F + 0.55F * glow) * (smoothRamp(1, 0.75F, side) * smoothRamp(0, 0.7F, glow));
+    return fire(0.36F + 0.72F * glow) * (smoothRamp(1, 0.75F, side) * smoothRamp(0, 0.7F, glow));
 }
 
 Rgba searchBeam(float across, float down) {
