@@ -80,10 +80,7 @@ Picture renderSvg(const fs::path& file) {
 
 void addStills(Catalogue& catalogue, const fs::path& artDir) {
     requireTypeface();
-    if (const fs::path splash = artDir / (std::string(SPLASH_NAME) + ".svg"); fs::exists(splash))
-        catalogue.drawSplash = [splash] { return renderSvg(splash); };
-    if (!fs::exists(artDir / "stills"))
-        return;
+    catalogue.drawSplash = [file = artDir / (std::string(SPLASH_NAME) + ".svg")] { return renderSvg(file); };
     for (const fs::path& file : fs::recursive_directory_iterator(artDir / "stills")) {
         if (file.extension() == ".svg")
             catalogue.textures.push_back({.name = file.stem().string(),
