@@ -17,8 +17,8 @@ Ref<Quad> makeScreenCover(Color color, double overhang) {
     return cover;
 }
 
-Bg::Bg(int colorID) : Quad(global.stageWidth + 2 * SKY_OVERHANG, global.stageHeight + 2 * SKY_OVERHANG) {
-    const auto& palette = Root::COLORS_ARR.at(colorID);
+Bg::Bg(Palette colorID) : Quad(global.stageWidth + 2 * SKY_OVERHANG, global.stageHeight + 2 * SKY_OVERHANG) {
+    const SkyColors& palette = Root::colorsOf(colorID);
     setVerticalGradient({palette.top}, {palette.bottom});
     centrePivot();
     blendMode = BlendMode::None;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Campaign.h"
 #include "display/Quad.h"
 
 namespace qv {
@@ -10,7 +11,7 @@ Ref<Quad> makeScreenCover(Color color, double overhang = 8);
 // The sky: the palette's gradient, drawn opaque.
 class Bg : public Quad {
 public:
-    explicit Bg(int colorID);
+    explicit Bg(Palette colorID);
 };
 
 } // namespace qv

@@ -173,7 +173,6 @@ inline constexpr Event<CenterData> AIRLINER_MOVED{"moved"};
 inline constexpr CenterData AIRLINER_GONE{0.31415, 0.31415};
 
 // Broadcast down a subtree
-inline constexpr Event<> BATTLE_SPACE_REMOVED{"battleSpaceRemoved"};
 inline constexpr Event<> STOP_MOVING{"stopMoving"};
 
 } // namespace qv

@@ -19,7 +19,8 @@ const Texture& ringOf(ExplosionCircles::Depth depth) {
 } // namespace
 
 ExplosionCircles::ExplosionCircles(Depth depth)
-    : depth(depth), circle0(addCentred<Image>({}, ringOf(depth))), circle1(addCentred<Image>({}, ringOf(depth))) {}
+    : depth(depth), circle0(addCentred<Image>({}, ringOf(depth))),
+      circle1(addCentred<Image>({}, ringOf(depth))) {}
 
 void ExplosionCircles::init(Point point) {
     moveTo(point);

@@ -20,7 +20,8 @@ double mirrorFor(double rnd) {
 
 } // namespace
 
-ExplosionTrace::ExplosionTrace() : explosionTrace(add<MovieClip>(Root::assetsGame->textures("explosionTrace_"))) {
+ExplosionTrace::ExplosionTrace()
+    : explosionTrace(add<MovieClip>(Root::assetsGame->textures("explosionTrace_"))) {
     explosionTrace->loop = false;
     explosionTrace->setPivot(TRACE_ROOT);
     hide();

@@ -40,7 +40,8 @@ RollTable RollTable::ofRightSpan(const RollSequence& roll, AirframePoint tip, Ro
     return ofSpan(roll, tip, std::move(rows), longest, 1);
 }
 
-RollTable RollTable::ofSpan(const RollSequence& roll, AirframePoint tip, Rows rows, double longest, double side) {
+RollTable RollTable::ofSpan(const RollSequence& roll, AirframePoint tip, Rows rows, double longest,
+                            double side) {
     longest = std::abs(longest);
     double shortest = rows.empty() ? 0 : longest;
     for (const Row& row : rows)

@@ -69,7 +69,8 @@ public:
     double operator[](int frame) const;
 
 private:
-    static RollTable ofSpan(const RollSequence& roll, AirframePoint tip, Rows rows, double longest, double side);
+    static RollTable ofSpan(const RollSequence& roll, AirframePoint tip, Rows rows, double longest,
+                            double side);
 
     std::vector<double> values;
 };
