@@ -1,6 +1,7 @@
 #include "bake/Catalogue.h"
 
 #include "bake/effects/Effects.h"
+#include "bake/models/Models.h"
 #include "bake/sounds/Recipes.h"
 #include "bake/stills/Stills.h"
 
@@ -48,6 +49,7 @@ Catalogue gameCatalogue(const std::filesystem::path& artDir) {
     Catalogue catalogue;
     addStills(catalogue, artDir);
     addEffects(catalogue);
+    addModels(catalogue, artDir);
     addSounds(catalogue);
     return catalogue;
 }
