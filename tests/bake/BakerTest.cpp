@@ -13,6 +13,11 @@
 #include <set>
 #include <sstream>
 
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
 namespace bake {
 namespace {
 

@@ -1,9 +1,10 @@
 #include "bake/Baker.h"
 
 #include <CLI/CLI.hpp>
+#include <glib.h>
 
 #include <iostream>
-#include <regex>
+#include <memory>
 
 namespace {
 
@@ -14,17 +15,24 @@ struct Options {
     std::string only;
 };
 
-void keepMatching(bake::Catalogue& catalogue, const std::regex& pattern) {
-    const auto isUnwanted = [&](const auto& source) { return !std::regex_search(source.name, pattern); };
+void keepMatching(bake::Catalogue& catalogue, const std::string& pattern) {
+    const std::unique_ptr<GRegex, decltype(&g_regex_unref)> regex(
+        g_regex_new(pattern.c_str(), {}, {}, nullptr), g_regex_unref);
+    if (!regex)
+        throw std::runtime_error("not a regular expression: " + pattern);
+    const auto matches = [&](const std::string& name) {
+        return g_regex_match(regex.get(), name.c_str(), {}, nullptr);
+    };
+    const auto isUnwanted = [&](const auto& source) { return !matches(source.name); };
     std::erase_if(catalogue.textures, isUnwanted);
     std::erase_if(catalogue.sounds, isUnwanted);
-    if (!std::regex_search(bake::SPLASH_NAME, pattern))
+    if (!matches(bake::SPLASH_NAME))
         catalogue.drawSplash = nullptr;
 }
 
 void run(const Options& options) {
     bake::Catalogue catalogue = bake::gameCatalogue(options.art);
-    keepMatching(catalogue, std::regex(options.only));
+    keepMatching(catalogue, options.only);
 
     const bake::Baker baker(std::move(catalogue));
     if (!options.out.empty() && options.only.empty())

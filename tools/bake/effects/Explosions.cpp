@@ -90,7 +90,7 @@ Billows fireballCloud(const Fireball& ball, float age) {
     for (int i = 0; i < LOBES; ++i) {
         const float out = std::sqrt((i + 0.2F) / LOBES);
         const float angle = i * GOLDEN_ANGLE + dice.between(-0.2F, 0.2F);
-        const float decay = ramp(0.45F + 0.06F * out, 1, age + dice.between(-0.04F, 0.08F));
+        const float decay = ramp(0.34F + 0.08F * out, 1.03F, age + dice.between(-0.04F, 0.08F));
         const float distance = ball.reach * (out * dice.between(0.72F, 1.08F) + 0.4F * decay * (1 - out));
         const Billow lobe{.centre = heading(angle) * (distance * growth),
                           .radius = std::lerp(14.5F, 8.5F, out) * dice.between(0.85F, 1.15F) * growth *
@@ -130,7 +130,7 @@ Shader fireball(const Fireball& ball, float age) {
 
 // A burning fragment flies up from the origin and sheds lobes, which swell, cool and break up behind it.
 constexpr float TONGUE_LENGTH = 69;
-constexpr float TONGUE_FLIGHT = 0.7F; // the share of the clip for which the fragment flies
+constexpr float TONGUE_FLIGHT = 0.62F; // the age at which it comes to rest
 constexpr float TONGUE_BRAKING = 2.8F;
 
 Vec fragmentAt(float age) {
@@ -169,7 +169,7 @@ Billows tongueCloud(float age) {
 }
 
 Shader tongue(float phase) {
-    const float age = phase + 0.04F;
+    const float age = 0.05F + 0.76F * phase;
     const Billows cloud = tongueCloud(age);
     const float life = ramp(0.9F, 0.4F, age);
     Strokes fragments{{fragmentAt(age - 0.06F), fragmentAt(age), POINTED, 1.1F * life + POINTED}};
@@ -184,7 +184,7 @@ Shader tongue(float phase) {
 Shader hitSpark(float size, std::uint32_t seed, float age) {
     const float flare = std::lerp(0.75F, 1.0F, ramp(0, 0.125F, age)) * ramp(0.75F, 0.2F, age);
     const Strokes flash =
-        flare > 0 ? star({.count = 10, .reach = size * flare, .radius = 2.8F * flare, .seed = seed})
+        flare > 0 ? star({.count = 12, .reach = size * flare, .radius = 2.2F * flare, .seed = seed})
                   : Strokes{};
     const Strokes flying = sparks({.count = 11, .reach = size, .radius = 0.8F, .seed = seed}, 0.72F * age);
     return [=](Vec point) {

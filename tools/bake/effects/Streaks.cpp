@@ -42,7 +42,7 @@ Rgba warheadWake(float across, float down) {
 Rgba searchBeam(float across, float down) {
     const float side = std::abs(across) / std::lerp(1.0F, 0.04F, down);
     const float beam = 0.6F * smoothRamp(1, 0.8F, side) + 0.4F * bell(side, 0.45F);
-    return rgb(0xD6E6FF) * (0.5F * beam * std::pow(down, 1.3F));
+    return rgb(0xD6E6FF) * (0.55F * beam * std::pow(down, 1.1F));
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -42,15 +41,14 @@ void requireTypeface() {
 }
 
 std::vector<std::string> readFolders(const fs::path& file) {
-    std::ostringstream buffer;
-    buffer << std::ifstream(file).rdbuf();
-    const std::string text = buffer.str();
-
-    static const std::regex ATTRIBUTE(R"(\sdata-folders\s*=\s*["']([^"']*))");
-    std::smatch match;
-    if (!std::regex_search(text, match, ATTRIBUTE))
+    constexpr std::string_view ATTRIBUTE = "data-folders=";
+    const std::string text = (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    const std::size_t attribute = text.find(ATTRIBUTE);
+    if (attribute == std::string::npos)
         fail(file, "the root element has no data-folders");
-    std::istringstream names(match[1]);
+
+    const std::size_t quote = attribute + ATTRIBUTE.size();
+    std::istringstream names(text.substr(quote + 1, text.find(text[quote], quote + 1) - quote - 1));
     return {std::istream_iterator<std::string>(names), {}};
 }
 
