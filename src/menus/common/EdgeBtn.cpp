@@ -1,0 +1,31 @@
+#include "menus/common/EdgeBtn.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr double PULL_TO_RELEASE = 100; // px
+constexpr double SLIDE_BACK_TIME = 0.5; // seconds
+
+} // namespace
+
+void EdgeBtn::onDragged(const Touch& touch) {
+    Node& row = *parent();
+    row.x += whole(touch.position.x) - whole(touch.previous.x);
+    row.x = place == Side::Left ? std::max(row.x, 0.0) : std::min(row.x, 0.0);
+    if (std::abs(row.x) > PULL_TO_RELEASE)
+        endPress();
+}
+
+void EdgeBtn::onCancelled() {
+    PushButton::onCancelled();
+    letRowSlideBack();
+}
+
+void EdgeBtn::letRowSlideBack() {
+    tween(*parent(), SLIDE_BACK_TIME, Ease::Out).x(0);
+}
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "menus/common/PushButton.h"
+
+namespace qv {
+
+// A place in a row that is centred on the screen; its sides are the screen's edges.
+enum class Side { Left = -1, Centre = 0, Right = 1 };
+
+constexpr int signOf(Side side) {
+    return static_cast<int>(side);
+}
+
+constexpr Side opposite(Side side) {
+    return static_cast<Side>(-signOf(side));
+}
+
+// A button of such a row, which is its parent. On an edge it works by a tap, or by pulling the row toward
+// the centre; at the centre it is a mere label.
+class EdgeBtn : public PushButton {
+protected:
+    explicit EdgeBtn(Side side) : place(side) {}
+
+    bool acceptsPress() const override { return place != Side::Centre; }
+    void onDragged(const Touch& touch) override;
+    void onCancelled() override;
+    // For a press that led nowhere.
+    void letRowSlideBack();
+
+    Side place;
+};
+
+} // namespace qv

@@ -1,0 +1,79 @@
+#include "menus/map/DayBtn.h"
+
+#include "app/Global.h"
+#include "menus/common/MenuImage.h"
+#include "menus/map/DayStars.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+struct Look {
+    double plateAlpha;
+    double plateScale;
+    double starsY;
+};
+
+constexpr Look CURRENT{.plateAlpha = 0, .plateScale = 0.5, .starsY = -35};
+constexpr Look NEIGHBOUR{.plateAlpha = 1, .plateScale = 1, .starsY = -55};
+constexpr double PRESSED_STARS_LIFT = 10; // px
+constexpr double LOCKED_ALPHA = 0.5;
+constexpr double WORD_GAP = 7; // px
+
+} // namespace
+
+DayBtn::DayBtn(int page) : EdgeBtn(Side::Centre), level(page) {
+    addLabel();
+    pl = btn->addCentred<MenuImage>({}, "UI_dayPl_x3");
+    dayStars = add<Node>();
+    startFrames<&DayBtn::easeIntoRole>();
+}
+
+DayBtn::DayBtn(int page, Side side) : DayBtn(page) {
+    place = side;
+    if (level > global.levelLim)
+        btn->alpha = LOCKED_ALPHA;
+    else if (level < FINAL_DAY)
+        dayStars->add<DayStars>(global.starsArr.at(level));
+}
+
+void DayBtn::addLabel() {
+    const Ref<Node> line = btn->add<Node>();
+    double pen = 0;
+    const auto append = [&](const std::string& texture) {
+        const Ref<Node> image = line->add<MenuImage>(texture);
+        image->moveTo({pen, -image->height() / 2});
+        pen += image->width();
+    };
+
+    if (level < FINAL_DAY) {
+        append("UI_day_x3");
+        pen += WORD_GAP;
+        for (const char digit : std::to_string(level + 1))
+            append(std::string("UI_dayN") + digit + "_x3");
+    } else {
+        append(level == FINAL_DAY ? "UI_fin_x3" : "UI_about_x3");
+    }
+    line->x = -pen / 2;
+}
+
+void DayBtn::onDragged(const Touch& touch) {
+    if (level != LAST_PAGE)
+        EdgeBtn::onDragged(touch);
+}
+
+void DayBtn::act() {
+    send(PAGE_CHANGE_ASKED, place);
+}
+
+void DayBtn::easeIntoRole() {
+    const Look& look = place == Side::Centre ? CURRENT : NEIGHBOUR;
+    approach(dayStars->y, look.starsY - (isPressed() ? PRESSED_STARS_LIFT : 0), EASING);
+    approach(pl->alpha, look.plateAlpha, EASING);
+    approach(pl->scaleX, look.plateScale, EASING);
+    pl->scaleY = pl->scaleX;
+}
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#include "menus/money/Coin.h"
+
+#include "menus/money/Money.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double DROP_DISTANCE = 100; // px
+constexpr double FALL_DISTANCE = 80;  // px
+constexpr double FALL_OVERSHOOT = 3;  // px
+constexpr double LANDING_ZONE = 5;    // px above the end of the fall
+
+} // namespace
+
+Coin::Coin(const Money& counter) : MenuImage("levelMoney_x3"), money(counter) {
+    centrePivot();
+    touchable = false;
+}
+
+void Coin::init(CoinFlow flow) {
+    hasLanded = false;
+    if (flow == CoinFlow::Payment) {
+        targetY = y + DROP_DISTANCE;
+        alpha = 1;
+        startFrames<&Coin::dropOut>();
+    } else {
+        targetY = y + FALL_DISTANCE;
+        alpha = 0;
+        startFrames<&Coin::fallIn>();
+    }
+}
+
+void Coin::dropOut() {
+    approach(y, targetY, 0.05);
+    approach(alpha, 0, 0.13);
+    if (alpha < 0.05)
+        finish();
+}
+
+// The icon moves as the figure grows, so the coin homes in on it.
+void Coin::fallIn() {
+    approach(x, money.iconPosition().x, hasLanded ? 0.3 : 0.05);
+    approach(y, targetY + FALL_OVERSHOOT, 0.15);
+    hasLanded = y > targetY - LANDING_ZONE;
+    approach(alpha, hasLanded ? 0 : 1, 0.1);
+    if (hasLanded && alpha < 0.01)
+        finish();
+}
+
+void Coin::finish() {
+    stopAllFrames();
+    removeFromParent();
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "menus/common/MenuImage.h"
+
+namespace qv {
+
+class Money;
+
+enum class CoinFlow { Payment, Income };
+
+// A coin that drops out of the counter or falls onto it. It leaves its parent when it has faded.
+class Coin : public MenuImage {
+public:
+    explicit Coin(const Money& counter);
+
+    // Sets off from where it stands.
+    void init(CoinFlow flow);
+
+private:
+    void dropOut();
+    void fallIn();
+    void finish();
+
+    const Money& money;
+    double targetY = 0;
+    bool hasLanded = false;
+};
+
+} // namespace qv
