@@ -1,8 +1,7 @@
 #include "app/Global.h"
 
-#include "app/Runtime.h"
 #include "app/SavedRecord.h"
-#include "platform/Device.h"
+#include "display/Stage.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,13 +20,17 @@ double wallClock() {
 std::string newUserId() {
     std::ostringstream text;
     text.precision(std::numeric_limits<double>::digits10 + 1);
-    text << std::fixed << randomReal();
+    text << std::fixed << random01();
     return text.str();
 }
 
 } // namespace
 
 Global global;
+
+int getTimer() {
+    return static_cast<int>(platform().clock.millisecondsSinceStart());
+}
 
 void Global::load() {
     prevTimeExit = wallClock();

@@ -127,4 +127,7 @@ struct Global {
 
 extern Global global;
 
+// Milliseconds since the game started.
+int getTimer();
+
 } // namespace qv

@@ -12,16 +12,16 @@ namespace qv {
 // The sound manager: Root::sounds. Durations and delays are seconds.
 class Sounds : public Node {
 public:
-    Sounds(Audio& audio, const AssetManager& samples);
+    explicit Sounds(const AssetManager& samples);
 
     // Starts the loops that run, mostly silent, for as long as the game does.
     void init();
 
     // The menus.
     void startLevels();
-    void windVolumeCtrlByTween(double duration, Easing easing, double val); // val 1 is the full wind
-    void fireVolumeCtrlByTween(double duration, Easing easing, double val, bool isStop = false);
-    bool hasFireSoundChannel() const;
+    void windVolumeCtrlByTween(double duration, Ease ease, double val); // val 1 is the full wind
+    void fireVolumeCtrlByTween(double duration, Ease ease, double val, bool isStop = false);
+    bool hasFireSoundChannel() const { return fire.hasChannel(); }
     void stopFire();
     void stopUpgrade();
 
@@ -62,11 +62,49 @@ public:
 
     // The master volume.
     void allSoundsVolumeCtrl();
-    void allSoundsVolumeCtrlByTween(double duration, Easing easing, double val);
+    void allSoundsVolumeCtrlByTween(double duration, Ease ease, double val);
 
     // While the game is in the background.
     void saveAllCurrentSounds();
     void startAllSounds();
+
+private:
+    static constexpr int GUN_IDLE = 11;        // frames for which an enemy burst keeps the gun loop raised
+    static constexpr int WHISTLE_FRAMES = 180; // between two bomb whistles
+
+    struct EnemyEngine {
+        Voice voice;
+        EngineLoop sources;
+    };
+
+    void mixBattle();
+    void settleGun();
+    void mixEnemyEngines();
+
+    void playOnce(Sample sample, double volume = 1);
+    EnemyEngine& engine(EngineKind kind) { return enemyEngines[static_cast<std::size_t>(kind)]; }
+    std::array<Voice*, 10> loops();
+
+    const AssetManager& samples;
+    Fader master;
+    Fader battleRamp{*this}; // brings the engines in as a battle begins, and the player's out as it ends
+
+    Voice wind{*this, samples};
+    Voice machineGunFire{*this, samples};
+    Voice MCEngine0{*this, samples};
+    Voice MCEngine1{*this, samples};
+    std::array<EnemyEngine, 3> enemyEngines;
+    Voice bomberDown{*this, samples};
+    Voice zeppelinDown{*this, samples};
+    Voice siren{*this, samples};
+    Voice fire{*this, samples};
+    Voice about{*this, samples};
+    Voice upgrade{*this, samples};
+
+    double MCMachineGunFireVolume = 0;
+    int machineGunFireCnt = GUN_IDLE; // frames since the last enemy shot
+    int ANESound8Cnt = 0;             // frames since the last bomb whistle
+    bool isNuclearExploded = false;
 };
 
 } // namespace qv
