@@ -11,8 +11,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view STORE_NAME = "quorvaneGameData";
-
 double wallClock() {
     return static_cast<double>(platform().clock.millisecondsSinceEpoch());
 }

@@ -22,6 +22,7 @@ enum class BannerState { None = -1, Loaded = 1, Shown = 2 };
 
 // The state that outlives scenes. Members marked "kept" are stored on the device.
 struct Global {
+    static constexpr std::string_view STORE_NAME = "quorvaneGameData";
     static constexpr int NO_DAY = -1;
     static constexpr int ONE_JET_FRAMES = 900;
 
