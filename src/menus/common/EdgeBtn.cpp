@@ -14,7 +14,7 @@ constexpr double SLIDE_BACK_TIME = 0.5; // seconds
 void EdgeBtn::onDragged(const Touch& touch) {
     Node& row = *parent();
     row.x += whole(touch.position.x) - whole(touch.previous.x);
-    row.x = place == Side::Left ? std::max(row.x, 0.0) : std::min(row.x, 0.0);
+    row.x = place == Place::Left ? std::max(row.x, 0.0) : std::min(row.x, 0.0);
     if (std::abs(row.x) > PULL_TO_RELEASE)
         endPress();
 }

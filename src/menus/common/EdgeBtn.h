@@ -5,29 +5,25 @@
 namespace qv {
 
 // A place in a row that is centred on the screen; its sides are the screen's edges.
-enum class Side { Left = -1, Centre = 0, Right = 1 };
+enum class Place { Left = -1, Centre = 0, Right = 1 };
 
-constexpr int signOf(Side side) {
+constexpr int signOf(Place side) {
     return static_cast<int>(side);
-}
-
-constexpr Side opposite(Side side) {
-    return static_cast<Side>(-signOf(side));
 }
 
 // A button of such a row, which is its parent. On an edge it works by a tap, or by pulling the row toward
 // the centre; at the centre it is a mere label.
 class EdgeBtn : public PushButton {
 protected:
-    explicit EdgeBtn(Side side) : place(side) {}
+    explicit EdgeBtn(Place side) : place(side) {}
 
-    bool acceptsPress() const override { return place != Side::Centre; }
+    bool acceptsPress() const override { return place != Place::Centre; }
     void onDragged(const Touch& touch) override;
     void onCancelled() override;
     // For a press that led nowhere.
     void letRowSlideBack();
 
-    Side place;
+    Place place;
 };
 
 } // namespace qv

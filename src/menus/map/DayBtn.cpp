@@ -24,14 +24,14 @@ constexpr double WORD_GAP = 7; // px
 
 } // namespace
 
-DayBtn::DayBtn(int page) : EdgeBtn(Side::Centre), level(page) {
+DayBtn::DayBtn(int page) : EdgeBtn(Place::Centre), level(page) {
     addLabel();
     pl = btn->addCentred<MenuImage>({}, "UI_dayPl_x3");
     dayStars = add<Node>();
     startFrames<&DayBtn::easeIntoRole>();
 }
 
-DayBtn::DayBtn(int page, Side side) : DayBtn(page) {
+DayBtn::DayBtn(int page, Place side) : DayBtn(page) {
     place = side;
     if (level > global.levelLim)
         btn->alpha = LOCKED_ALPHA;
@@ -69,7 +69,7 @@ void DayBtn::act() {
 }
 
 void DayBtn::easeIntoRole() {
-    const Look& look = place == Side::Centre ? CURRENT : NEIGHBOUR;
+    const Look& look = place == Place::Centre ? CURRENT : NEIGHBOUR;
     approach(dayStars->y, look.starsY - (isPressed() ? PRESSED_STARS_LIFT : 0), EASING);
     approach(pl->alpha, look.plateAlpha, EASING);
     approach(pl->scaleX, look.plateScale, EASING);

@@ -5,7 +5,7 @@
 namespace qv {
 
 // Climbs from a released day button, with the side that it stands on.
-inline constexpr Event<Side> PAGE_CHANGE_ASKED{"pageChangeAsked"};
+inline constexpr Event<Place> PAGE_CHANGE_ASKED{"pageChangeAsked"};
 
 // The name of a page of the level map, under its stars: bare at the centre, on a plate at the edges.
 class DayBtn : public EdgeBtn {
@@ -13,9 +13,9 @@ public:
     // Without stars, for the tutorial's title.
     explicit DayBtn(int page);
     // For the map's row. A page that the campaign has not reached is dimmed.
-    DayBtn(int page, Side side);
+    DayBtn(int page, Place side);
 
-    void switchTo(Side side) { place = side; }
+    void switchTo(Place side) { place = side; }
 
 private:
     void addLabel();

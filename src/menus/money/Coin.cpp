@@ -1,5 +1,6 @@
 #include "menus/money/Coin.h"
 
+#include "menus/common/MenuImage.h"
 #include "menus/money/Money.h"
 
 namespace qv {
@@ -13,8 +14,8 @@ constexpr double LANDING_ZONE = 5;    // px above the end of the fall
 
 } // namespace
 
-Coin::Coin(const Money& counter) : MenuImage("levelMoney_x3"), money(counter) {
-    centrePivot();
+Coin::Coin(const Money& counter) : money(counter) {
+    addCentred<MenuImage>({}, "levelMoney_x3");
     touchable = false;
 }
 
@@ -35,7 +36,7 @@ void Coin::dropOut() {
     approach(y, targetY, 0.05);
     approach(alpha, 0, 0.13);
     if (alpha < 0.05)
-        finish();
+        removeFromParent();
 }
 
 // The icon moves as the figure grows, so the coin homes in on it.
@@ -45,12 +46,7 @@ void Coin::fallIn() {
     hasLanded = y > targetY - LANDING_ZONE;
     approach(alpha, hasLanded ? 0 : 1, 0.1);
     if (hasLanded && alpha < 0.01)
-        finish();
-}
-
-void Coin::finish() {
-    stopAllFrames();
-    removeFromParent();
+        removeFromParent();
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/common/MenuImage.h"
+#include "world/Pool.h"
 
 namespace qv {
 
@@ -9,7 +9,7 @@ class Money;
 enum class CoinFlow { Payment, Income };
 
 // A coin that drops out of the counter or falls onto it. It leaves its parent when it has faded.
-class Coin : public MenuImage {
+class Coin : public Pooled {
 public:
     explicit Coin(const Money& counter);
 
@@ -19,7 +19,7 @@ public:
 private:
     void dropOut();
     void fallIn();
-    void finish();
+    void onRemovedFromStage() override { endUse(); }
 
     const Money& money;
     double targetY = 0;

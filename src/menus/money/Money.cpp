@@ -2,6 +2,7 @@
 
 #include "app/Global.h"
 #include "display/Stage.h"
+#include "menus/common/MenuImage.h"
 #include "menus/money/MoneyHost.h"
 
 namespace qv {

@@ -3,12 +3,11 @@
 #include "app/Global.h"
 #include "menus/common/Button.h"
 
-#include <algorithm>
-
 namespace qv {
 
 namespace {
 
+constexpr int COIN_COUNT = 17;
 constexpr double COUNTER_INSET = 30; // from the screen's right edge, px
 
 } // namespace
@@ -17,8 +16,7 @@ MoneyHost::MoneyHost()
     : money(make<Money>(*this)),
       inputCover(make<Quad>(2 * global.halfStageWidth, 2 * global.halfStageHeight, BLACK)) {
     money->moveTo({global.halfStageWidth - COUNTER_INSET, TOP_BAR_INSET - global.halfStageHeight});
-    for (Ref<Coin>& coin : coinsArr)
-        coin = make<Coin>(*money);
+    coinsArr.fill(COIN_COUNT, *money);
     inputCover->centrePivot();
     inputCover->alpha = 0;
 }
@@ -38,12 +36,11 @@ bool MoneyHost::buy(int price, const std::function<void()>& deliver) {
 }
 
 void MoneyHost::newCoin(Point from, CoinFlow flow) {
-    const auto idle = std::ranges::find(coinsArr, nullptr, &Coin::parent);
-    if (idle == coinsArr.end())
-        return;
-    (*idle)->moveTo(from);
-    (*idle)->init(flow);
-    addChild(*idle);
+    if (const Ref<Coin> coin = coinsArr.take()) {
+        coin->moveTo(from);
+        coin->init(flow);
+        addChild(coin);
+    }
 }
 
 void MoneyHost::blockInput() {

@@ -3,7 +3,6 @@
 #include "app/Scene.h"
 #include "menus/money/Money.h"
 
-#include <array>
 #include <functional>
 
 namespace qv {
@@ -34,9 +33,7 @@ protected:
     const Ref<Quad> inputCover;
 
 private:
-    static constexpr std::size_t COIN_COUNT = 17;
-
-    std::array<Ref<Coin>, COIN_COUNT> coinsArr; // the idle ones have no parent
+    Pool<Coin> coinsArr;
 };
 
 } // namespace qv
