@@ -193,11 +193,7 @@ void Root::toAnotherGameMode(GameMode mode) {
     const auto target = MODE_SCENES.begin() + static_cast<int>(mode);
     const bool liesToTheLeft = target < std::ranges::find(MODE_SCENES, sceneId);
     slide(*target, liesToTheLeft ? SlideDirection::Right : SlideDirection::Left, Ease::Out, MODE_SWITCH_TIME);
-
-    if (global.dayType == DayType::Normal)
-        sounds->windVolumeCtrlByTween(MODE_SWITCH_TIME, Ease::Linear, 0);
-    else
-        sounds->fireVolumeCtrlByTween(MODE_SWITCH_TIME, Ease::Linear, 0, true);
+    sounds->fadeOutMenuLoop(MODE_SWITCH_TIME);
 }
 
 void Root::showAds(AdPlacement adsType) {

@@ -70,6 +70,13 @@ void Sounds::fireVolumeCtrlByTween(double duration, Ease ease, double val, bool 
     });
 }
 
+void Sounds::fadeOutMenuLoop(double duration) {
+    if (global.dayType == DayType::Normal)
+        windVolumeCtrlByTween(duration, Ease::Linear, 0);
+    else
+        fireVolumeCtrlByTween(duration, Ease::Linear, 0, true);
+}
+
 void Sounds::stopFire() {
     fire.stop();
 }

@@ -21,6 +21,8 @@ public:
     void startLevels();
     void windVolumeCtrlByTween(double duration, Ease ease, double val); // val 1 is the full wind
     void fireVolumeCtrlByTween(double duration, Ease ease, double val, bool isStop = false);
+    // The wind, or the fire that a lost day left burning.
+    void fadeOutMenuLoop(double duration);
     bool hasFireSoundChannel() const { return fire.hasChannel(); }
     void stopFire();
     void stopUpgrade();

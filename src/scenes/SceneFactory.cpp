@@ -1,6 +1,9 @@
 #include "scenes/SceneFactory.h"
 
 #include "app/ads/ADS.h"
+#include "menus/map/Days.h"
+#include "menus/modes/Pvp.h"
+#include "menus/modes/Survival.h"
 
 #include <stdexcept>
 
@@ -8,11 +11,11 @@ namespace qv {
 
 Ref<Scene> makeScene(SceneId id) {
     switch (id) {
-    case SceneId::Days: return make<Scene>();
+    case SceneId::Days: return make<Days>();
     case SceneId::Game: return make<Scene>();
     case SceneId::Upgrade: return make<Scene>();
-    case SceneId::Survival: return make<Scene>();
-    case SceneId::Pvp: return make<Scene>();
+    case SceneId::Survival: return make<Survival>();
+    case SceneId::Pvp: return make<Pvp>();
     case SceneId::Fau2Flight: return make<Scene>();
     case SceneId::ADS: return make<ADS>();
     }

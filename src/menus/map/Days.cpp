@@ -77,10 +77,7 @@ void Days::toGame() {
 }
 
 void Days::toUpgrade() {
-    if (global.dayType == DayType::Normal)
-        Root::sounds->windVolumeCtrlByTween(FADE_TIME, Ease::Linear, 0);
-    else if (Root::sounds->hasFireSoundChannel())
-        Root::sounds->fireVolumeCtrlByTween(FADE_TIME, Ease::Linear, 0, true);
+    Root::sounds->fadeOutMenuLoop(FADE_TIME);
     global.dayType = DayType::Normal;
     ModeHost::toUpgrade();
 }
