@@ -53,10 +53,13 @@ void Blast::startAtOnce() {
     bang();
 }
 
+void Blast::jitter() const {
+    if (endCnt < PRELUDE_FRAMES)
+        owner.moveBy({shakeArr.at(endCnt), shakeArr.at(endCnt)});
+}
+
 void Blast::playAirframePrelude(HitFlashes& flashes) {
-    if (endCnt >= PRELUDE_FRAMES)
-        return;
-    owner.moveBy({shakeArr.at(endCnt), shakeArr.at(endCnt)});
+    jitter();
     if (endCnt == FRAMES_BETWEEN_SPARKS * endHitCnt && endHitCnt < std::ssize(machineGunFlashCoordsArr)) {
         const int k = endHitCnt++;
         flashes.show({machineGunFlashCoordsArr.at(k), 0.5 * k, 1 + 0.1 * k, 60.0 - 5 * k});

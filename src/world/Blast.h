@@ -25,6 +25,8 @@ public:
     // Bangs now, and goes on from the shake.
     void startAtOnce();
 
+    // Rattles the owner, in the first frames. Call it before step.
+    void jitter() const;
     // What an aircraft does first, in each frame before step: it jitters and throws sparks.
     void playAirframePrelude(HitFlashes& flashes);
     // Plays one frame and returns its number, by which the owner times its own steps.

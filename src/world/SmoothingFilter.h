@@ -17,6 +17,13 @@ public:
         stages.fill(value);
     }
 
+    // A sudden new target, which only the last stage softens.
+    void jolt(double newTarget) {
+        const double shown = value();
+        reset(newTarget);
+        stages.back() = shown;
+    }
+
     // One frame: each stage covers the fraction k of its way to the one before.
     double step(double k) {
         double input = target;

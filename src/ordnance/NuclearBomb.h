@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ordnance/FreeFall.h"
+#include "ordnance/Ordnance.h"
+
+namespace qv {
+
+// A falling nuclear bomb: the day is lost unless it is shot down before it reaches the ground.
+class NuclearBomb : public Ordnance {
+public:
+    NuclearBomb();
+
+    void init(const NuclearBombDropData& drop);
+
+private:
+    void fall();
+    void tumble();
+    void onWorldMoved(Point shift);
+    void onHit(const Hit& hit) override;
+    void blowUp();
+    void onRemovedFromStage() override;
+
+    Ref<MovieClip> wings;
+    FreeFall freeFall;
+    double rotSpeed = 0;
+    int frCnt = 0;
+    bool isDestructed = false;
+};
+
+} // namespace qv
