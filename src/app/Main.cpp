@@ -133,7 +133,12 @@ void Main::step() {
 }
 
 void Main::draw() {
-    if (isActive && phase != Phase::AwaitingSize)
+    if (isActive)
+        repaint();
+}
+
+void Main::repaint() {
+    if (phase != Phase::AwaitingSize)
         display.draw();
 }
 

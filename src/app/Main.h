@@ -25,6 +25,7 @@ public:
 
     void step() override;
     void draw() override;
+    void repaint() override;
 
 private:
     enum class Phase { AwaitingSize, Sized, Loading, Playing };

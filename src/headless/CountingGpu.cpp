@@ -27,6 +27,11 @@ void CountingGpu::loseContext() {
     programs.clear();
 }
 
+void CountingGpu::attach(Gpu& realGpu) {
+    loseContext();
+    real = &realGpu;
+}
+
 TextureId CountingGpu::createTexture(const Bitmap& bitmap) {
     const TextureId texture = real != nullptr ? real->createTexture(bitmap) : TextureId{++lastId};
     textures[texture] = BYTES_PER_PIXEL * bitmap.width * bitmap.height;

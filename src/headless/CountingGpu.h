@@ -10,14 +10,14 @@ namespace qv {
 // alive. It passes everything on to a real GPU if it has one; otherwise nothing is drawn.
 class CountingGpu final : public Gpu {
 public:
-    explicit CountingGpu(Gpu* real = nullptr) : real(real) {}
-
     int frames() const { return framesBegun; }
     int drawCalls() const { return drawCallsInFrame; } // of the latest frame
     std::size_t textureBytes() const;
 
     // Voids every id. A real GPU's context must be replaced along with it.
     void loseContext();
+    // To the game this is a lost context, so it brings all it needs to the real GPU.
+    void attach(Gpu& realGpu);
 
     int generation() const override { return contextsLost; }
     TextureId createTexture(const Bitmap& bitmap) override;
@@ -41,7 +41,7 @@ private:
             real->destroy(id);
     }
 
-    Gpu* real;
+    Gpu* real = nullptr;
     Sizes<TextureId> textures;
     Sizes<BufferId> buffers;
     Sizes<ProgramId> programs;

@@ -12,15 +12,13 @@ namespace qv {
 
 // A device without window, sound card or disk writes. The same seed and input give the same game.
 struct HeadlessPlatform {
-    // A real GPU draws what it is given, and real audio takes the place of the recording.
-    HeadlessPlatform(Files& files, ScreenSize screen, std::uint64_t seed, Gpu* realGpu = nullptr,
-                     Audio* realAudio = nullptr)
-        : gpu(realGpu), device(screen),
-          random(seed), platform{gpu,           realAudio != nullptr ? *realAudio : audio,
-                                 files,         store,
-                                 device,        clock,
-                                 random,        analytics,
-                                 socialNetwork, links} {}
+    // Real audio takes the place of the recording.
+    HeadlessPlatform(Files& files, ScreenSize screen, std::uint64_t seed, Audio* realAudio = nullptr)
+        : device(screen), random(seed), platform{gpu,           realAudio != nullptr ? *realAudio : audio,
+                                                 files,         store,
+                                                 device,        clock,
+                                                 random,        analytics,
+                                                 socialNetwork, links} {}
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 

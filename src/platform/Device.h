@@ -62,6 +62,8 @@ public:
     // One of STEPS_PER_SECOND. Neither this nor draw does anything while the game is deactivated.
     virtual void step() = 0;
     virtual void draw() = 0;
+    // Draws even while deactivated, for a window that has lost its picture.
+    virtual void repaint() = 0;
 };
 
 } // namespace qv

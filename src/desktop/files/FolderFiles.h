@@ -13,6 +13,9 @@ public:
 
     FolderFiles(std::filesystem::path root, Pictures pictures, std::launch policy);
 
+    // Not while another thread reads.
+    void setPictures(Pictures wanted) { pictures = wanted; }
+
     std::vector<std::string> list(const std::string& folder) const override;
     std::string readText(const std::string& path) const override;
     Bitmap readPicture(const std::string& path) const override;
