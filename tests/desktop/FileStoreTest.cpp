@@ -1,0 +1,157 @@
+#include "desktop/files/FileStore.h"
+
+#include "desktop/files/PosixFile.h"
+#include "support/TempFolder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+// The padding makes a write long enough to be caught halfway.
+StoreRecord recordNumber(std::int64_t number) {
+    return {{"first", number}, {"padding", std::string(20000, 'x')}, {"ultimate", number}};
+}
+
+// Root ignores permissions, so it becomes somebody else for the while.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path path) : folder(std::move(path)) {
+        fs::permissions(folder, fs::perms{0555});
+        std::ignore = seteuid(user == 0 ? NOBODY : user);
+    }
+    ~ReadOnly() {
+        std::ignore = seteuid(user);
+        fs::permissions(folder, fs::perms{0755});
+    }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    fs::path folder;
+    uid_t user = geteuid();
+};
+
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit small{100, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+struct FileStoreTest : testing::Test {
+    std::ptrdiff_t warningLines() const { return std::ranges::count(warnings.str(), '\n'); }
+
+    TempFolder folder;
+    std::ostringstream warnings;
+    FileStore store{folder.path(), warnings};
+};
+
+TEST_F(FileStoreTest, KeepsEveryTypeInOneJsonObjectAndMakesItsFolder) {
+    FileStore deep(folder / "a/b", warnings);
+    EXPECT_THAT(deep.read("game"), IsEmpty());
+    const StoreRecord record{{"text", "a\"b"}, {"whole", -3}, {"flag", true}, {"real", 1.8e12}};
+    deep.write("game", record);
+
+    EXPECT_EQ(readFile(folder / "a/b/game.json"),
+              R"({"text":"a\"b","whole":-3,"flag":true,"real":1800000000000.0})"
+              "\n");
+    EXPECT_THAT(deep.read("game"), UnorderedElementsAreArray(record));
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(FileStoreTest, OddValuesCostNothingButThemselves) {
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    folder.write("game.json", R"({"a":)" + nested + R"(,"b":null,"c":18446744073709551615,"d":4})");
+    EXPECT_EQ(store.read("game"), (StoreRecord{{"a", {}}, {"b", {}}, {"c", 0x1p64}, {"d", 4}}));
+}
+
+TEST_F(FileStoreTest, SetsEachDamagedFileAsideUnderItsOwnName) {
+    const std::pair<std::string, std::string> cases[] = {{R"({"levelLim":4)", "game.json.damaged"},
+                                                         {"", "game.json.damaged-2"},
+                                                         {"[1]", "game.json.damaged-3"}};
+    for (const auto& [contents, aside] : cases) {
+        folder.write("game.json", contents);
+        EXPECT_THAT(store.read("game"), IsEmpty());
+        EXPECT_THAT(warnings.str(), HasSubstr(aside));
+        store.write("game", recordNumber(1));
+    }
+    EXPECT_EQ(warningLines(), 3);
+    for (const auto& [contents, aside] : cases)
+        EXPECT_EQ(readFile(folder / aside), contents);
+}
+
+TEST_F(FileStoreTest, NeverOverwritesAnUnreadableFileThatCouldNotBeMovedAtFirst) {
+    folder.write("game.json", R"({"levelLim":40})");
+    fs::permissions(folder / "game.json", fs::perms::none);
+    {
+        const ReadOnly readOnly(folder.path());
+        EXPECT_THAT(store.read("game"), IsEmpty());
+    }
+    store.write("game", recordNumber(1));
+
+    fs::permissions(folder / "game.json.damaged", fs::perms::owner_read);
+    EXPECT_EQ(readFile(folder / "game.json.damaged"), R"({"levelLim":40})");
+    EXPECT_EQ(store.read("game"), recordNumber(1));
+}
+
+TEST_F(FileStoreTest, AFailedWriteIsReportedKeepsTheOldRecordAndIsTriedAgain) {
+    store.write("game", recordNumber(1));
+    {
+        const FullDisk full;
+        store.write("game", recordNumber(2));
+    }
+    {
+        const ReadOnly readOnly(folder.path());
+        store.write("game", recordNumber(3));
+    }
+    EXPECT_EQ(warningLines(), 2);
+    EXPECT_THAT(warnings.str(), HasSubstr("game.json"));
+    EXPECT_EQ(store.read("game"), recordNumber(1));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+
+    store.write("game", recordNumber(4));
+    EXPECT_EQ(store.read("game"), recordNumber(4));
+}
+
+TEST_F(FileStoreTest, AKillDuringSavesLeavesAWholeRecord) {
+    constexpr int KILLS = 20;
+    std::int64_t newest = 0;
+    store.write("game", recordNumber(newest));
+    for (int kills = 0; kills < KILLS; ++kills) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0)
+            store.write("game", recordNumber(++newest));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + kills * 371));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const StoreRecord record = store.read("game");
+        ASSERT_EQ(record.size(), 3U) << warnings.str();
+        const auto number = std::get<std::int64_t>(record.front().second);
+        ASSERT_EQ(record, recordNumber(number));
+        ASSERT_GE(number, newest);
+        newest = number;
+    }
+}
+
+} // namespace
+} // namespace qv::test
