@@ -14,6 +14,8 @@ public:
     struct Sample {
         float depth = std::numeric_limits<float>::lowest(); // larger is nearer
         int triangle = NOTHING;
+
+        bool isEmpty() const { return triangle == NOTHING; }
     };
 
     DepthBuffer(int samplesWide, int samplesHigh)

@@ -7,8 +7,9 @@ namespace bake::models {
 // The light that reaches one point of the skin, whatever its paint.
 struct Illumination {
     Vec3 diffuse;
-    Vec3 glint;    // on a fully glossy paint
-    Vec3 mirrored; // in glass
+    Vec3 glint;       // on a fully glossy paint
+    Vec3 mirrored;    // in glass
+    float facing = 1; // 0 where the skin is seen edge-on
 
     Vec3 on(const Material& material) const;
 };

@@ -6,6 +6,9 @@ namespace {
 
 constexpr float USUAL_LINE_WIDTH = 0.3F; // px
 
+// On a wing seen edge-on an emblem would only be speckle, so it fades as the skin turns away.
+constexpr Range EMBLEM_FADE{0.14F, 0.34F};
+
 enum Coordinate { Y, W, U, GIRTH };
 
 struct CoordinateName {
@@ -14,13 +17,13 @@ struct CoordinateName {
 };
 constexpr CoordinateName COORDINATE_NAMES[]{{"y", Y}, {"w", W}, {"u", U}, {"chord", GIRTH}, {"angle", GIRTH}};
 
-void layOn(Material& coat, const Material& paint) {
-    if (paint.opacity >= 1) {
+void layOn(Material& coat, const Material& paint, float opacity) {
+    if (opacity >= 1) {
         coat = paint;
         return;
     }
-    coat.colour = mix(coat.colour, paint.colour, paint.opacity);
-    coat.gloss *= 1 - paint.opacity;
+    coat.colour = mix(coat.colour, paint.colour, opacity);
+    coat.gloss *= 1 - opacity;
     coat.planTone = std::max(coat.planTone, paint.planTone);
 }
 
@@ -80,11 +83,11 @@ bool Livery::Patch::covers(const Spot& spot) const {
     });
 }
 
-Material Livery::at(const Spot& spot) const {
+Material Livery::at(const Spot& spot, float facing) const {
     Material coat = base;
     for (const auto& patch : patches)
         if (patch.covers(spot))
-            layOn(coat, patch.material);
+            layOn(coat, patch.material, patch.material.opacity);
     for (const auto& stamp : stamps) {
         const float aft = (spot.position.y - stamp.y) / stamp.radius;
         const float across =
@@ -92,8 +95,9 @@ Material Livery::at(const Spot& spot) const {
         if (std::abs(aft) > 1 || std::abs(across) > 1)
             continue;
         for (const auto& shape : stamp.emblem.shapes)
-            if (stamp.onFlank ? shape.covers(-aft, -across) : shape.covers(across, aft))
-                layOn(coat, shape.material);
+            if (shape.covers(across, aft))
+                layOn(coat, shape.material,
+                      shape.material.opacity * smoothStep(EMBLEM_FADE.from, EMBLEM_FADE.to, facing));
     }
     return coat;
 }

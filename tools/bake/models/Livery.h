@@ -10,7 +10,8 @@ class Livery {
 public:
     Livery(const Statement& part, const PaintShop& shop);
 
-    Material at(const Spot& spot) const;
+    // `facing` is 1 where the skin faces the viewer and 0 where it is seen edge-on.
+    Material at(const Spot& spot, float facing) const;
 
 private:
     // Limits one coordinate to some ranges; a range without length is a line.

@@ -13,7 +13,7 @@ struct Material {
     float planTone = 0; // how strongly a blueprint fills it in
 };
 
-// A marking in a square from -1 to 1, its top toward the nose on a wing and toward the fin on a flank.
+// A marking in a square from -1 to 1, its top toward the nose.
 struct Emblem {
     struct Shape {
         Material material;

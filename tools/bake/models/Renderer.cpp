@@ -21,11 +21,13 @@ constexpr int PLAN_LINE_WIDTH = 3;
 
 constexpr float CREASE_DEPTH = 0.9F; // px that a part must stand out to be outlined on the one behind it
 constexpr float CREASE_SHADE = 0.66F;
-constexpr float FILLED_GLASS_CLARITY = 0.7F;
+constexpr float INNER_RIM_DEPTH = 3.5F; // px that it must stand out to keep its rim there
+constexpr float FILLED_GLASS_CLARITY = 0.75F;
 
-class Frame {
+// One frame of a shot: its depth buffer, and the picture developed from it.
+class Exposure {
 public:
-    Frame(const Scene& scene, int frame);
+    Exposure(const Scene& scene, int frame);
 
     Picture develop() const;
 
@@ -37,7 +39,9 @@ private:
     Illumination lightAt(const Triangle& triangle, Vec3 weight) const;
     Rgba lit(int x, int y, Vec3 colour) const;
     Rgba drafted(int x, int y, const Material& material) const;
-    bool isNearOutline(int x, int y, int reach) const;
+    bool isInCrease(int x, int y) const;
+    bool isOnRim(int x, int y) const;
+    bool isOnPlanLine(int x, int y) const;
     int partOf(const DepthBuffer::Sample& sample) const { return scene.mesh.triangles[sample.triangle].part; }
 
     // Whether any of eight samples around (x, y) passes the test.
@@ -62,7 +66,7 @@ private:
     std::vector<bool> stencil; // for each file pixel: a shown part lies there, perhaps behind another
 };
 
-Frame::Frame(const Scene& shown, int frame)
+Exposure::Exposure(const Scene& shown, int frame)
     : scene(shown), width(static_cast<int>(std::lround(scene.shot.size.x * SCALE))),
       height(static_cast<int>(std::lround(scene.shot.size.y * SCALE))), axes(scene.shot.axes(frame)),
       lighting(scene.shot.sunDirection(frame), axes.toward),
@@ -79,19 +83,19 @@ Frame::Frame(const Scene& shown, int frame)
     stencil.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height * SUPERSAMPLING; ++y)
         for (int x = 0; x < width * SUPERSAMPLING; ++x)
-            if (buffer.at(x, y).triangle != DepthBuffer::NOTHING)
+            if (!buffer.at(x, y).isEmpty())
                 stencil[y / SUPERSAMPLING * width + x / SUPERSAMPLING] = true;
     drawParts(false);
 }
 
-void Frame::drawParts(bool shown) {
+void Exposure::drawParts(bool shown) {
     const auto& triangles = scene.mesh.triangles;
     for (int id = 0; id < std::ssize(triangles); ++id)
         if ((scene.roles[triangles[id].part] == Role::SHOWN) == shown)
             buffer.draw(points, triangles[id], id);
 }
 
-Picture Frame::develop() const {
+Picture Exposure::develop() const {
     Picture picture(width, height);
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
@@ -100,13 +104,13 @@ Picture Frame::develop() const {
     return picture;
 }
 
-bool Frame::isInPicture(int x, int y) const {
+bool Exposure::isInPicture(int x, int y) const {
     const auto& sample = buffer.at(x, y);
-    return sample.triangle != DepthBuffer::NOTHING && scene.roles[partOf(sample)] != Role::MASKING;
+    return !sample.isEmpty() && scene.roles[partOf(sample)] != Role::MASKING;
 }
 
 // Paint is looked up for every sample; light changes slowly enough to be shared within a triangle.
-Rgba Frame::pixel(int column, int row) const {
+Rgba Exposure::pixel(int column, int row) const {
     constexpr int SAMPLES = SUPERSAMPLING * SUPERSAMPLING;
     Rgba sum;
     Illumination light;
@@ -119,17 +123,18 @@ Rgba Frame::pixel(int column, int row) const {
         const int id = buffer.at(x, y).triangle;
         const Triangle& triangle = scene.mesh.triangles[id];
         const Vec3 weight = Weights(points, triangle).at(x, y);
-        const Material material = scene.model.parts[triangle.part].livery.at(spotAt(triangle, weight));
         const bool isLit = scene.shot.style == Style::LIT;
         if (isLit && std::exchange(litTriangle, id) != id)
             light = lightAt(triangle, weight);
+        const Material material =
+            scene.model.parts[triangle.part].livery.at(spotAt(triangle, weight), light.facing);
         const Rgba colour = isLit ? lit(x, y, light.on(material)) : drafted(x, y, material);
         sum = {sum.r + colour.r, sum.g + colour.g, sum.b + colour.b, sum.a + colour.a};
     }
     return {sum.r / SAMPLES, sum.g / SAMPLES, sum.b / SAMPLES, sum.a / SAMPLES};
 }
 
-Spot Frame::spotAt(const Triangle& triangle, Vec3 weight) const {
+Spot Exposure::spotAt(const Triangle& triangle, Vec3 weight) const {
     const Spot& a = scene.mesh.vertices[triangle.corners[0]].spot;
     const Spot& b = scene.mesh.vertices[triangle.corners[1]].spot;
     const Spot& c = scene.mesh.vertices[triangle.corners[2]].spot;
@@ -137,7 +142,7 @@ Spot Frame::spotAt(const Triangle& triangle, Vec3 weight) const {
             dot(weight, {a.girth, b.girth, c.girth}), dot(weight, {a.girthUnit, b.girthUnit, c.girthUnit})};
 }
 
-Illumination Frame::lightAt(const Triangle& triangle, Vec3 weight) const {
+Illumination Exposure::lightAt(const Triangle& triangle, Vec3 weight) const {
     const auto [a, b, c] = triangle.corners;
     const auto& vertices = scene.mesh.vertices;
     const auto blended = [&](Vec3 Vertex::*field) {
@@ -148,44 +153,52 @@ Illumination Frame::lightAt(const Triangle& triangle, Vec3 weight) const {
                        dot(weight, {scene.openness[a], scene.openness[b], scene.openness[c]}));
 }
 
-bool Frame::isNearOutline(int x, int y, int reach) const {
-    return anyAround(x, y, reach, [](const auto& other) { return other.triangle == DepthBuffer::NOTHING; });
+// At the size of a fingernail light alone does not part a wing from the body behind it, so such edges are
+// inked.
+bool Exposure::isInCrease(int x, int y) const {
+    const auto& here = buffer.at(x, y);
+    return anyAround(x, y, CREASE_WIDTH, [&](const auto& other) {
+        return other.depth > here.depth + CREASE_DEPTH && partOf(other) != partOf(here);
+    });
 }
 
-// At the size of a fingernail light alone does not part a wing from the body behind it, so edges are inked.
-Rgba Frame::lit(int x, int y, Vec3 colour) const {
+bool Exposure::isOnRim(int x, int y) const {
     const auto& here = buffer.at(x, y);
-    const auto standsOut = [&](const auto& other) {
-        return other.depth > here.depth + CREASE_DEPTH && partOf(other) != partOf(here);
-    };
+    return anyAround(x, y, RIM_WIDTH, [&](const auto& other) {
+        return other.isEmpty() ||
+               (other.depth < here.depth - INNER_RIM_DEPTH && partOf(other) != partOf(here));
+    });
+}
+
+bool Exposure::isOnPlanLine(int x, int y) const {
+    const int part = partOf(buffer.at(x, y));
+    const auto isOutside = [](const auto& other) { return other.isEmpty(); };
+    const auto isElsewhere = [&](const auto& other) { return other.isEmpty() || partOf(other) != part; };
+    return anyAround(x, y, PLAN_OUTLINE_WIDTH, isOutside) || anyAround(x, y, PLAN_LINE_WIDTH, isElsewhere);
+}
+
+Rgba Exposure::lit(int x, int y, Vec3 colour) const {
     colour = {std::min(colour.x, 1.F), std::min(colour.y, 1.F), std::min(colour.z, 1.F)};
-    if (isNearOutline(x, y, RIM_WIDTH))
+    if (isOnRim(x, y))
         colour = mix(colour, scene.model.rim.colour, scene.model.rim.opacity);
-    else if (anyAround(x, y, CREASE_WIDTH, standsOut))
+    else if (isInCrease(x, y))
         colour = colour * CREASE_SHADE;
     colour = colour * scene.shot.tint;
     return {colour.x, colour.y, colour.z, 1};
 }
 
 // White, for the game to tint.
-Rgba Frame::drafted(int x, int y, const Material& material) const {
-    const int part = partOf(buffer.at(x, y));
-    const auto isAnotherPart = [&](const auto& other) {
-        return other.triangle != DepthBuffer::NOTHING && partOf(other) != part;
-    };
-    float ink = material.planTone;
-    if (scene.shot.style == Style::FILLED)
-        ink = 1 - FILLED_GLASS_CLARITY * material.glass;
-    else if (isNearOutline(x, y, PLAN_OUTLINE_WIDTH) || isNearOutline(x, y, PLAN_OUTLINE_WIDTH / 2) ||
-             anyAround(x, y, PLAN_LINE_WIDTH, isAnotherPart))
-        ink = 1;
+Rgba Exposure::drafted(int x, int y, const Material& material) const {
+    const float ink = scene.shot.style == Style::FILLED ? (1 - FILLED_GLASS_CLARITY * material.glass) *
+                                                              (isInCrease(x, y) ? CREASE_SHADE : 1)
+                                                        : (isOnPlanLine(x, y) ? 1 : material.planTone);
     return {ink, ink, ink, ink};
 }
 
 } // namespace
 
 Picture render(const Scene& scene, int frame) {
-    return Frame(scene, frame).develop();
+    return Exposure(scene, frame).develop();
 }
 
 } // namespace bake::models
