@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 constexpr int LARGEST = std::numeric_limits<int>::max();
+constexpr double LATEST_TIME = 0x1p53; // ms since the epoch
 
 struct Whole {
     int Global::*member;
@@ -123,7 +124,7 @@ struct Reader {
     void operator()(Switch field) const { state.*field.member = toFlag(value); }
     void operator()(Marker member) const { state.*member = toFlag(value); }
     void operator()(Text member) const { state.*member = toText(value); }
-    void operator()(Real member) const { state.*member = toNumber(value); }
+    void operator()(Real member) const { state.*member = std::clamp(toNumber(value), 0.0, LATEST_TIME); }
     void operator()(Stars member) const {
         std::istringstream text(toText(value));
         for (int& stars : state.*member) {
