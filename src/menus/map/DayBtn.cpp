@@ -20,7 +20,8 @@ constexpr Look CURRENT{.plateAlpha = 0, .plateScale = 0.5, .starsY = -35};
 constexpr Look NEIGHBOUR{.plateAlpha = 1, .plateScale = 1, .starsY = -55};
 constexpr double PRESSED_STARS_LIFT = 10; // px
 constexpr double LOCKED_ALPHA = 0.5;
-constexpr double WORD_GAP = 7; // px
+constexpr Rect TOUCH_AREA{-80, -68, 160, 96}; // the plate, the stars and the gap between them
+constexpr double WORD_GAP = 7;                // px
 
 } // namespace
 
@@ -33,6 +34,9 @@ DayBtn::DayBtn(int page) : EdgeBtn(Place::Centre), level(page) {
 
 DayBtn::DayBtn(int page, Place side) : DayBtn(page) {
     place = side;
+    const Ref<Node> touchArea = add<Quad>(TOUCH_AREA.width, TOUCH_AREA.height);
+    touchArea->moveTo({TOUCH_AREA.x, TOUCH_AREA.y});
+    touchArea->alpha = 0;
     if (level > global.levelLim)
         btn->alpha = LOCKED_ALPHA;
     else if (level < FINAL_DAY)

@@ -2,11 +2,15 @@
 
 #include "app/Global.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 constexpr double BUTTONS_Y = -232;
+// On a short screen the row sits lower, where its stars clear the hangar button and the money.
+constexpr double LEAST_ROOM_ABOVE = 124; // px
 
 } // namespace
 
@@ -18,7 +22,7 @@ DayRow::DayRow(int page) : centrePage(page) {
 Ref<DayBtn> DayRow::addButton(int page, Place side) {
     const Ref<DayBtn> button = add<DayBtn>(page, side);
     button->x = signOf(side) * global.halfStageWidth;
-    button->y = BUTTONS_Y;
+    button->y = std::max(BUTTONS_Y, LEAST_ROOM_ABOVE - global.halfStageHeight);
     return button;
 }
 
