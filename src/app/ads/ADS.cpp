@@ -90,6 +90,7 @@ void ADS::closeAds(bool isViewed, bool isTimer) {
 
 void ADS::startCountdown() {
     giveUp.cancel();
+    removeIcon(); // the digits take its place
     if (!adsTimer)
         adsTimer = add<ADSTimer>([this] { closeAds(true, true); });
 }
