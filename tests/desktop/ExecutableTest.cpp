@@ -32,12 +32,11 @@ double likeness(const Bitmap& picture, const Bitmap& model) {
     return same / lit;
 }
 
-// The real program, copied beside links to its assets, which a test may then spoil.
+// The real program, copied with its assets, which a test may then spoil.
 struct Executable : testing::Test {
     Executable() {
         fs::copy(executableFolder() / "quorvane", folder / "quorvane");
-        fs::copy(executableFolder() / "assets/", folder / "assets",
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(fs::canonical(executableFolder() / "assets"), folder / "assets", fs::copy_options::recursive);
     }
 
     // Without a sound device.

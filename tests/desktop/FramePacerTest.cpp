@@ -52,7 +52,7 @@ TEST(FramePacer, LocksOnlyNearAMultipleOf60) {
 TEST(FramePacer, Steps60TimesASecondOnAnyDisplay) {
     for (const double rate : {NO_WAITING, 30.0, 50.0, 75.0, 144.0})
         EXPECT_NEAR(play(Mode::Timed, rate).stepsPerSecond, 60, 0.05) << rate;
-    EXPECT_NEAR(play(Mode::Locked, NO_WAITING).stepsPerSecond, 60, 0.6)
+    EXPECT_NEAR(play(Mode::Locked, NO_WAITING).stepsPerSecond, 60, 0.65)
         << "a driver that only claims to wait";
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr nanoseconds STEP = nanoseconds(std::chrono::seconds(1)) / STEPS_PER_SECOND;
 constexpr int LOCK_RANGE_PERCENT = 1;
 constexpr nanoseconds LOCK_RANGE = STEP * LOCK_RANGE_PERCENT / 100;
+// Lateness up to this comes from sleeping, not from the display.
+constexpr nanoseconds OVERSLEEP = std::chrono::milliseconds(1);
 
 } // namespace
 
@@ -32,7 +34,7 @@ FramePacer::FramePacer(Mode mode, Time now)
 int FramePacer::takeSteps(Time now) {
     if (now < due)
         return 0;
-    due += std::min<nanoseconds>(now - due, forgivenLateness);
+    due += std::clamp<nanoseconds>(now - due - OVERSLEEP, nanoseconds::zero(), forgivenLateness);
     const auto steps = 1 + (now - due) / period;
     due += steps * period;
     return static_cast<int>(std::min<std::int64_t>(steps, MOST_STEPS_A_FRAME));
