@@ -87,7 +87,8 @@ protected:
     }
 
     void bakeArt() const {
-        writeSvg("introPic00_x3.svg", "width='8' height='8'", "");
+        for (const char* name : {"introPic00_x3.svg", "icon.svg"})
+            writeSvg(name, "width='8' height='8'", "");
         Catalogue catalogue;
         addStills(catalogue, art());
         bake(catalogue);

@@ -18,25 +18,12 @@ using testing::HasSubstr;
 
 constexpr ScreenSize UPRIGHT_DISPLAY{360, 780};
 
-// Of the pixels that are not black in the model, the share that the picture has too.
-double likeness(const Bitmap& picture, const Bitmap& model) {
-    double lit = 0;
-    double same = 0;
-    for (int y = 0; y < model.height; ++y) {
-        for (int x = 0; x < model.width; ++x) {
-            const std::uint32_t color = colorAt(model, x, y);
-            lit += color != 0;
-            same += color != 0 && color == colorAt(picture, x, y);
-        }
-    }
-    return same / lit;
-}
-
 // The real program, copied with its assets, which a test may then spoil.
 struct Executable : testing::Test {
     Executable() {
         fs::copy(executableFolder() / "quorvane", folder / "quorvane");
-        fs::copy(fs::canonical(executableFolder() / "assets"), folder / "assets", fs::copy_options::recursive);
+        fs::copy(fs::canonical(executableFolder() / "assets"), folder / "assets",
+                 fs::copy_options::recursive);
     }
 
     // Without a sound device.

@@ -14,9 +14,7 @@ namespace {
 
 MATCHER_P(IsAbout, expected, "") {
     *result_listener << std::hex << "is " << arg << " and not " << expected;
-    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-        return std::abs(static_cast<int>(arg >> shift & 0xFF) - (expected >> shift & 0xFF)) <= 2;
-    });
+    return isAbout(arg, expected);
 }
 
 // The real display list on the real renderer: 40 x 60 logical pixels on twice as many real ones.
@@ -127,12 +125,12 @@ TEST_F(RenderedPicture, ComesBackTheSameAfterALostContext) {
     for (int losses = 0; losses < 2; ++losses) {
         canvas.loseContext();
         device.gpu.loseContext();
-        EXPECT_EQ(picture().pixels, before.pixels);
+        EXPECT_EQ(likeness(picture(), before), 1);
     }
     // Its old id may be somebody else's by now.
     hidden->dispose();
     display.step();
-    EXPECT_EQ(picture().pixels, before.pixels);
+    EXPECT_EQ(likeness(picture(), before), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "desktop/files/PictureFile.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -58,7 +59,7 @@ TEST(Script, NothingIsDrawnUntilAShotAndThatWorksEvenWhenDeactivated) {
     std::istringstream script("shot " + (folder / "splash.png").string());
     playtest::runScript(session, script, std::cout);
     EXPECT_GT(session.platform().gpu.drawCalls(), 0);
-    EXPECT_EQ(decodePicture(folder / "splash.png").pixels, session.picture().pixels);
+    EXPECT_EQ(likeness(decodePicture(folder / "splash.png"), session.picture()), 1);
 }
 
 TEST(Script, NamesABadLine) {

@@ -48,6 +48,7 @@ void Baker::writeAssets(const fs::path& folder) const {
     writeAtlases(output);
     writeSounds(output);
     writeSplash(output);
+    writeIcon(output);
     output.removeStaleFiles(TEXTURES);
     output.removeStaleFiles(SOUNDS);
 }
@@ -127,6 +128,11 @@ void Baker::writeSounds(OutputFolder& output) const {
 void Baker::writeSplash(OutputFolder& output) const {
     if (catalogue.drawSplash)
         output.write(std::string(SPLASH_NAME) + ".jpg", encodeJpeg(catalogue.drawSplash()));
+}
+
+void Baker::writeIcon(OutputFolder& output) const {
+    if (catalogue.drawIcon)
+        output.write("icon.png", encodePng(toBitmap(catalogue.drawIcon())));
 }
 
 } // namespace bake

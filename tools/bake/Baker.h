@@ -14,7 +14,7 @@ class Baker {
 public:
     explicit Baker(Catalogue sources);
 
-    // The game's asset folder: textures/<folder>/, sounds/ and the splash picture.
+    // The game's asset folder: textures/<folder>/, sounds/, the splash picture and the icon.
     void writeAssets(const std::filesystem::path& folder) const;
     // For review: a contact sheet of each sequence, sheets of the stills, the sounds and the splash picture.
     void writeReview(const std::filesystem::path& folder) const;
@@ -25,6 +25,7 @@ private:
     void writeContactSheets(OutputFolder& output) const;
     void writeSounds(OutputFolder& output) const;
     void writeSplash(OutputFolder& output) const;
+    void writeIcon(OutputFolder& output) const;
 
     Catalogue catalogue;
     std::vector<Frames> drawn; // in the order of the catalogue's textures

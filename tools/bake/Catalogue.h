@@ -38,6 +38,7 @@ struct Catalogue {
     std::vector<TextureSource> textures;
     std::vector<SoundSource> sounds;
     std::function<Picture()> drawSplash;
+    std::function<Picture()> drawIcon;
 };
 
 // The game's whole catalogue; nothing is drawn or synthesised yet.

@@ -79,6 +79,7 @@ Picture renderSvg(const fs::path& file) {
 void addStills(Catalogue& catalogue, const fs::path& artDir) {
     requireTypeface();
     catalogue.drawSplash = [file = artDir / (std::string(SPLASH_NAME) + ".svg")] { return renderSvg(file); };
+    catalogue.drawIcon = [file = artDir / "icon.svg"] { return renderSvg(file); };
     for (const fs::path& file : fs::recursive_directory_iterator(artDir / "stills")) {
         if (file.extension() == ".svg")
             catalogue.textures.push_back({.name = file.stem().string(),
