@@ -49,7 +49,7 @@ void Blast::reset() {
 }
 
 void Blast::startAtOnce() {
-    endCnt = style.shakeFrame;
+    skipToShake();
     bang();
 }
 

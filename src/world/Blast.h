@@ -22,6 +22,8 @@ public:
 
     // Back to the first frame, with nothing showing: for an owner that is used again.
     void reset();
+    // Goes on from the shake, without the bang.
+    void skipToShake() { endCnt = style.shakeFrame; }
     // Bangs now, and goes on from the shake.
     void startAtOnce();
 

@@ -60,4 +60,11 @@ double RollTable::operator[](int frame) const {
     return values[std::clamp(frame, 0, static_cast<int>(values.size()) - 1)];
 }
 
+RollTable::Rows rowsByEighths(const std::array<double, 9>& values) {
+    RollTable::Rows rows;
+    for (int i = 0; i < std::ssize(values); ++i)
+        rows.push_back({std::min(FULL_ROLL.frames * i / 8, FULL_ROLL.frames - 1), values.at(i)});
+    return rows;
+}
+
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "display/Maths.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -74,6 +75,9 @@ private:
 
     std::vector<double> values;
 };
+
+// The rows of a full roll: at its start, after each eighth of it, and in its last frame.
+RollTable::Rows rowsByEighths(const std::array<double, 9>& values);
 
 // Both wing tips of a rolling airframe.
 struct WingSpans {

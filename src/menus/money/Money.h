@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/NoValue.h"
-#include "menus/common/DigitStrip.h"
 #include "menus/money/Coin.h"
+#include "world/DigitStrip.h"
 
 namespace qv {
 

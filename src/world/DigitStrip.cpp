@@ -1,4 +1,4 @@
-#include "menus/common/DigitStrip.h"
+#include "world/DigitStrip.h"
 
 #include "app/Root.h"
 
