@@ -44,7 +44,7 @@ protected:
 private:
     void onBulletMoved(const BulletMovedData& bullet, Delivery& delivery);
     void onRocketMoved(const RocketMovedData& rocket, Delivery& delivery);
-    void takeHit(const Hit& hit, Delivery& delivery);
+    void takeHit(const Hit& hit);
 
     Traits traits;
     HitFlashes flashes;
