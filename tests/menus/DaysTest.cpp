@@ -39,7 +39,7 @@ TEST(Days, ATapOnANeighbourWipesToItsPage) {
     expectAtRest(game, 11);
     game.turnPage(spot::PREVIOUS_DAY);
     game.turnPage(spot::NEXT_DAY);
-    game.tap({180, 88});
+    game.tap({180, 124});
     expectAtRest(game, 11);
     EXPECT_EQ(timesStarted(game, "whoosh04"), 3);
     EXPECT_EQ(global.level, 12);
@@ -49,14 +49,14 @@ TEST(Days, PullingTheRowTurnsThePageBeforeTheFingerLifts) {
     MapGame game(12);
     game.down(spot::PREVIOUS_DAY);
     for (const auto& [fingerX, rowX] : {std::pair{5, 0}, {105, 100}}) {
-        game.move({static_cast<double>(fingerX), 88});
+        game.move({static_cast<double>(fingerX), 124});
         game.step();
         EXPECT_EQ(dayRow(game).x, rowX);
     }
     EXPECT_EQ(timesStarted(game, "whoosh04"), 0);
-    game.move({106, 88});
+    game.move({106, 124});
     game.step(MapGame::WIPE_FRAMES + 1);
-    game.move({300, 88});
+    game.move({300, 124});
     game.up();
     game.step(MapGame::WIPE_FRAMES + 1);
     expectAtRest(game, 11);
@@ -100,7 +100,7 @@ TEST(Days, AFingerThatGoesOnPullingALockedButtonLeavesTheRowInPlace) {
     MapGame game(5);
     game.down(spot::NEXT_DAY);
     for (int x = 340; x > 0; x -= 4) {
-        game.move({static_cast<double>(x), 88});
+        game.move({static_cast<double>(x), 124});
         game.step();
     }
     game.up();

@@ -30,8 +30,8 @@ inline std::vector<Image*> picturesIn(Node& top, std::string_view texture) {
 
 // Where the controls are on the normal screen of 360 x 640.
 namespace spot {
-inline constexpr Point PREVIOUS_DAY{20, 88};
-inline constexpr Point NEXT_DAY{340, 88};
+inline constexpr Point PREVIOUS_DAY{20, 124};
+inline constexpr Point NEXT_DAY{340, 124};
 inline constexpr Point FIGHT{180, 483};
 inline constexpr Point LEFT_MODE{20, 600};
 inline constexpr Point RIGHT_MODE{340, 600};
