@@ -8,10 +8,13 @@ constexpr double THICKNESS = 1.7;
 
 } // namespace
 
-HealthLine::HealthLine() {
-    add<Quad>(LENGTH, THICKNESS)->alpha = 0.3;
-    healthLine = add<Quad>(LENGTH, THICKNESS);
-    healthLine->alpha = 0.6;
+HealthLine::HealthLine() : HealthLine(make<Quad>(LENGTH, THICKNESS), make<Quad>(LENGTH, THICKNESS)) {}
+
+HealthLine::HealthLine(const Ref<Quad>& background, const Ref<Quad>& bar) : healthLine(bar) {
+    background->alpha = 0.3;
+    bar->alpha = 0.6;
+    addChild(background);
+    addChild(bar);
 }
 
 void HealthLine::init(double kHealth) {

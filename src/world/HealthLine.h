@@ -5,12 +5,16 @@
 
 namespace qv {
 
-// The bar of the ground's health. It fades and leaves its parent, which adds it again for the next blast.
+// A bar of health, by default the ground's. It fades and leaves its parent, which adds it again for the
+// next blow.
 class HealthLine : public Node {
 public:
     HealthLine();
 
     void init(double kHealth);
+
+protected:
+    HealthLine(const Ref<Quad>& background, const Ref<Quad>& bar);
 
 private:
     void onFrame();

@@ -31,6 +31,9 @@ public:
         double fps = 60;
     };
 
+    // How many an enemy aircraft carries, by the number of the player's guns.
+    static int neededAgainst(int MCMachineGunCount) { return 4 + 3 * MCMachineGunCount; }
+
     // The flashes become the owner's top children.
     void build(Node& owner, int count, MachineGunFlash::Style style);
     // Shows nothing if all are busy.

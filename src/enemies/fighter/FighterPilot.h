@@ -21,10 +21,11 @@ public:
     void breakOff(double rnd);
     // While he has a target to fire at, he stays in his turn.
     void noteBurst() { reverseRotSignCnt = 0; }
-    // Out of sight he reacts at once and turns harder, to come back soon.
-    void setOffScreen(bool isNowOffScreen) { isOffScreen = isNowOffScreen; }
 
     bool isDefending() const { return defendLim > 0; }
+
+    // Out of sight he reacts at once and turns harder, to come back soon.
+    bool isOffScreen = false;
 
 private:
     void changeSignAfterDelay(int desiredSign, double rnd);
@@ -34,7 +35,6 @@ private:
     const double rotSpeedMAX0;
     const double rotSpeedSuper;
     const int changeRotSignDelay0;
-    bool isOffScreen = false;
 
     double rotSpeed = 0;
     double rotSpeedCurrent = 0; // this frame's limit

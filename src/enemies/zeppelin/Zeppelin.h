@@ -1,10 +1,18 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "enemies/StuckBullets.h"
+#include "enemies/zeppelin/ZeppelinHealthLine.h"
+#include "enemies/zeppelin/ZeppelinLaunches.h"
+#include "enemies/zeppelin/ZeppelinStream.h"
+#include "world/EdgeArrow.h"
+#include "world/MachineGunFlash.h"
+#include "world/SmoothingFilter.h"
 
 namespace qv {
 
 // The airship: it drifts to the right, rolling slowly, and launches its ten fighters once it is hurt.
+// Its hits and death are in ZeppelinDamage.cpp.
 class Zeppelin : public Enemy {
 public:
     // The id chooses one of three variants.
@@ -13,7 +21,59 @@ public:
     // Its arrow takes the slot after those of the formation. Call this before the first frame.
     void setArrowDataArr(int enemiesArrLength);
 
-    bool isAlive() const;
+    bool isAlive() const { return health > 0; }
+
+private:
+    static constexpr int MOST_STREAMS = 10;
+
+    void onFrame();
+    void rollShip();
+    void fly();
+    void driftOrFreeze();
+    void followWorld(const MCMovedData& shift);
+    void onGameOver();
+    bool isFrozen() const { return frozenSideX != 0 || frozenSideY != 0; }
+
+    void startFall();
+    void fall();
+    void rock();
+    bool hasLeftScreen() const;
+    void dropCrates();
+
+    void buildHitMarks(int MCMachineGunCount);
+    void testBullet(const BulletMovedData& bullet, Delivery& delivery);
+    void testRocket(const RocketMovedData& rocket, Delivery& delivery);
+    bool isInBox(Point point) const;
+    bool isInOutline(Point point) const;
+    void hit(const ProjectileData& shot);
+    void showHit(Point localPoint, double kHealth);
+    void openStream(Point localPoint);
+    void hideHitMarks();
+    void die();
+
+    const ZeppelinVariant& variant;
+    int health;
+    SmoothingFilter roll;
+    int angleSign = -1; // the way it rolls
+    // The edge beyond which it waits: -1 for the left or top, 1 for the right or bottom.
+    int frozenSideX = 0;
+    int frozenSideY = 0;
+    EdgeArrow arrow{*this, 0};
+    double distFromCenter = 0; // squared, as its engines are heard
+
+    SmoothingFilter tilt; // of the wreck
+    double incY = 0.05;
+    int frDestrCnt = 0;
+    int boosterCnt = 0;
+
+    Ref<ZeppelinHull> hull;
+    ZeppelinLaunches launches;
+    HitFlashes flashes;
+    StuckBullets stuckBullets;
+    Ref<Image> healthCircleFlash;
+    Ref<ZeppelinHealthLine> healthLine;
+    std::array<Ref<ZeppelinStream>, MOST_STREAMS> streamsArr;
+    int streamsNum = 0;
 };
 
 } // namespace qv
