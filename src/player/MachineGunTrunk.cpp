@@ -72,13 +72,21 @@ void MachineGunTrunk::onFrame() {
         fire();
 }
 
+// The turret may stand on a piece of its host, rather than on the host itself.
+double MachineGunTrunk::hostRotation() const {
+    double sum = 0;
+    for (const Node* node = parent(); node; node = node->parent())
+        sum += node->rotation;
+    return sum;
+}
+
 // Exactly at the centre there is no bearing, and the last target stands.
 void MachineGunTrunk::aim() {
     fromCentre = localToGlobal({}) - Point(global.halfStageWidth, global.halfStageHeight);
     const Pursuit pursuit(fromCentre, {});
     if (!pursuit.hasBearing())
         return;
-    const double raw = pursuit.bearing - parent()->rotation;
+    const double raw = pursuit.bearing - hostRotation();
     rotationsArr.target = mount.facesForward ? heldInFrontArc(raw) : aroundTheTail(heldInRearArc(raw));
     rotationStReal = mount.facesForward ? raw : aroundTheTail(raw);
 }
@@ -121,7 +129,7 @@ double MachineGunTrunk::extraDistance() const {
 }
 
 void MachineGunTrunk::fire() {
-    const double heading = rotation + parent()->rotation;
+    const double heading = rotation + hostRotation();
     const Heading axes(heading);
     const FiredData shot{.owner = Side::Enemy,
                          .heading = heading,

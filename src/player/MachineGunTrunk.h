@@ -19,6 +19,7 @@ public:
 
 private:
     void onFrame();
+    double hostRotation() const;
     void aim();
     double heldInRearArc(double raw) const;
     double heldInFrontArc(double raw) const;
