@@ -1,6 +1,7 @@
 #include "scenes/SceneFactory.h"
 
 #include "app/ads/ADS.h"
+#include "battle/Game.h"
 #include "menus/map/Days.h"
 #include "menus/modes/Pvp.h"
 #include "menus/modes/Survival.h"
@@ -12,7 +13,7 @@ namespace qv {
 Ref<Scene> makeScene(SceneId id) {
     switch (id) {
     case SceneId::Days: return make<Days>();
-    case SceneId::Game: return make<Scene>();
+    case SceneId::Game: return make<Game>();
     case SceneId::Upgrade: return make<Scene>();
     case SceneId::Survival: return make<Survival>();
     case SceneId::Pvp: return make<Pvp>();
