@@ -12,9 +12,15 @@
 
 namespace qv::test {
 
-// Stands in for the battle scene, and notes what the ordnance inside it sends and asks for.
+// Stands in for the battle scene, and notes what the objects inside it send and ask for.
 class Range : public Node, public BattleHost {
 public:
+    struct FighterLaunch {
+        int frame = 0;
+        double rotation = 0;
+        Point point;
+    };
+
     Range() {
         countEach<GROUND_REACHED, BOMB_EXPLODED, NUCLEAR_EXPLODED, CRUISE_ROCKET_EXPLODED, FIRED,
                   TARGET_REACHED, RECT_CENTER_MOVED, SHAKE>();
@@ -23,6 +29,10 @@ public:
         listen<&Range::note<&Range::arrows, ArrowData>>(*this, OUT_OF_BOUNDS);
         listen<&Range::note<&Range::launches, LaunchedData>>(*this, LAUNCHED);
         listen<&Range::note<&Range::crates, BoosterData>>(*this, BOOSTER_DROPPED);
+        listen<&Range::note<&Range::shots, FiredData>>(*this, MACHINE_GUN_FIRED);
+        listen<&Range::note<&Range::hits, HitData>>(*this, MACHINE_GUN_HIT);
+        listen<&Range::note<&Range::puffs, SmokeData>>(*this, SMOKE_EMITTED);
+        listen<&Range::note<&Range::trails, TrailData>>(*this, TRAIL_EMITTED);
     }
 
     int times(const EventName& event) { return counts[&event]; }
@@ -42,8 +52,10 @@ public:
     void gameOver(BattleResult, double) override {}
     void gameOver0(BattleResult) override { ++wins; }
     int getTimeOnLevel() const override { return 0; }
-    void decCurrentEnemyHealth(bool) override {}
-    void launchZeppelinFighter(int, double, Point) override {}
+    void decCurrentEnemyHealth(bool isZeppelin) override { ++(isZeppelin ? zeppelinsDown : fightersDown); }
+    void launchZeppelinFighter(int frame, double heading, Point point) override {
+        fighterLaunches.push_back({frame, heading, point});
+    }
     void nuclearsIncDec(int cnt) override { nuclears += cnt; }
     void setXFighter0() override { ++fighterHolds; }
     void delBomber(const Node&) override {}
@@ -55,6 +67,13 @@ public:
     std::vector<ArrowData> arrows;
     std::vector<LaunchedData> launches;
     std::vector<BoosterData> crates;
+    std::vector<FiredData> shots;
+    std::vector<HitData> hits;
+    std::vector<SmokeData> puffs;
+    std::vector<TrailData> trails;
+    std::vector<FighterLaunch> fighterLaunches;
+    int zeppelinsDown = 0;
+    int fightersDown = 0;
     int wins = 0;
     int nuclears = 0;
     int fighterHolds = 0;
