@@ -2,6 +2,7 @@
 
 #include "app/ads/ADS.h"
 #include "battle/Game.h"
+#include "menus/hangar/Upgrade.h"
 #include "menus/map/Days.h"
 #include "menus/modes/Pvp.h"
 #include "menus/modes/Survival.h"
@@ -14,7 +15,7 @@ Ref<Scene> makeScene(SceneId id) {
     switch (id) {
     case SceneId::Days: return make<Days>();
     case SceneId::Game: return make<Game>();
-    case SceneId::Upgrade: return make<Scene>();
+    case SceneId::Upgrade: return make<Upgrade>();
     case SceneId::Survival: return make<Survival>();
     case SceneId::Pvp: return make<Pvp>();
     case SceneId::Fau2Flight: return make<Scene>();
