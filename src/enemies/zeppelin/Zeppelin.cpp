@@ -83,7 +83,7 @@ void Zeppelin::rollShip() {
     hull->showRoll(angle, launches.timer());
     healthLine->y = HEALTH_LINE.y * square(std::cos(angle));
     for (int i = 0; i < streamsNum; ++i)
-        streamsArr[i]->follow(angle, isFrozen());
+        streamsArr[i]->follow(angle, freeze.isFrozen());
 
     if ((roll.target - angle) * angleSign < ROLL_MARGIN) {
         angleSign = -angleSign;
@@ -108,14 +108,10 @@ void Zeppelin::driftOrFreeze() {
                    rotation + NOSE_RIGHT);
     };
 
-    frozenSideX = sideBeyond(x, hw + EDGE_MARGIN.x);
-    if (frozenSideX == 0)
-        x += DRIFT_SPEED * std::cos(rotation);
-    frozenSideY = sideBeyond(y, hh + EDGE_MARGIN.y);
-    if (frozenSideY == 0)
-        y += CLIMB_SPEED * std::sin(rotation);
+    freeze = EdgeFreeze::of(position(), position(), EDGE_MARGIN);
+    moveBy(freeze.ownMotion({DRIFT_SPEED * std::cos(rotation), CLIMB_SPEED * std::sin(rotation)}));
 
-    if (isFrozen())
+    if (freeze.isFrozen())
         showArrowNear(position());
     else
         arrow.hideIfShown();
@@ -123,10 +119,7 @@ void Zeppelin::driftOrFreeze() {
 
 // Frozen beyond an edge, it takes only the shifts that bring it back.
 void Zeppelin::followWorld(const MCMovedData& shift) {
-    if (shift.x * frozenSideX <= 0)
-        x += shift.x;
-    if (shift.y * frozenSideY <= 0)
-        y += shift.y;
+    moveBy(freeze.worldShift(shift));
 }
 
 void Zeppelin::onGameOver() {

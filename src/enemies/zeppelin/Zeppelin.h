@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EdgeFreeze.h"
 #include "enemies/Enemy.h"
 #include "enemies/StuckBullets.h"
 #include "enemies/zeppelin/ZeppelinHealthLine.h"
@@ -32,7 +33,6 @@ private:
     void driftOrFreeze();
     void followWorld(const MCMovedData& shift);
     void onGameOver();
-    bool isFrozen() const { return frozenSideX != 0 || frozenSideY != 0; }
 
     void startFall();
     void fall();
@@ -55,9 +55,7 @@ private:
     int health;
     SmoothingFilter roll;
     int angleSign = -1; // the way it rolls
-    // The edge beyond which it waits: -1 for the left or top, 1 for the right or bottom.
-    int frozenSideX = 0;
-    int frozenSideY = 0;
+    EdgeFreeze freeze;
     EdgeArrow arrow{*this, 0};
     double distFromCenter = 0; // squared, as its engines are heard
 
