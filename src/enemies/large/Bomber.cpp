@@ -12,14 +12,11 @@ constexpr int FIRST_CRATE_FRAME = 30; // of the fall
 constexpr int CRATE_INTERVAL = 10;
 constexpr Point CRATE_HATCH{0, -20};
 
-int flashesFor(int MCMachineGunCount) {
-    return 4 + 3 * MCMachineGunCount;
-}
-
 } // namespace
 
 Bomber::Bomber(const Setup& setup)
-    : aircraft(*this, setup.model, setup.hull, setup.kHealth, flashesFor(setup.MCMachineGunCount)),
+    : aircraft(*this, setup.model, setup.hull, setup.kHealth,
+               HitFlashes::neededAgainst(setup.MCMachineGunCount)),
       arrow(*this, setup.id),
       screenBounds(setup.bounds), boosterData{
                                       .money = global.boosterPrice, .sign = -1, .toss = TossStyle::Flat} {}
