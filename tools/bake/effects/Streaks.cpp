@@ -18,8 +18,9 @@ Rgba tracer(float across, float down) {
     return fire(0.62F + 0.42F * core - 0.22F * down) * (core * ramp(1, 0.35F, down));
 }
 
-Rgba wingtipVapour(float across, float) {
-    return WHITE * (0.7F * smoothRamp(1, 0, std::abs(across)));
+// Soft at both ends too, so that the pieces of a streak melt into each other.
+Rgba wingtipVapour(float across, float down) {
+    return WHITE * (0.75F * smoothRamp(1, 0, std::abs(across)) * smoothRamp(1, 0, std::abs(2 * down - 1)));
 }
 
 // A spark of burning fuse, then thin white smoke.
@@ -50,7 +51,7 @@ Rgba searchBeam(float across, float down) {
 Textures streaks() {
     return {
         streak({.name = "machineGunBullet_x3", .folders = {"mc", "battle"}, .size = {3, 50}}, tracer),
-        streak({.name = "trail_x1", .folders = {"battle"}, .size = {2, 1}}, wingtipVapour),
+        streak({.name = "trail_x1", .folders = {"battle"}, .size = {2, 2}}, wingtipVapour),
         streak({.name = "shellTrace_x3", .folders = {"bomber0", "bomber1", "bomber2"}, .size = {4.67F, 50}},
                shellTrace),
         streak({.name = "fau2HeadStream_x3", .folders = {"bomber2"}, .size = {18, 40}}, warheadWake),
