@@ -45,10 +45,7 @@ private:
     static SessionOptions optionsFor(int day, StoreRecord values, SessionOptions options) {
         values.insert(values.begin(), {"levelLim", std::int64_t{day}});
         options.record = recordWith(values);
-        options.prepare = [](HeadlessPlatform& device) {
-            device.platform.settings = {.analyticsKey = std::string(32, 'a'),
-                                        .analyticsSecret = std::string(40, 'b')};
-        };
+        options.prepare = enableAnalytics;
         return options;
     }
 

@@ -3,8 +3,8 @@
 #include "app/Global.h"
 #include "player/MachineGunBullet.h"
 #include "player/Rocket.h"
+#include "support/QuietBattle.h"
 #include "support/TestGame.h"
-#include "world/BattleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace qv::test {
 
 // Stands in for the battle scene, and notes what the objects inside it send and ask for.
-class Range : public Node, public BattleHost {
+class Range : public QuietBattle {
 public:
     struct FighterLaunch {
         int frame = 0;
@@ -49,18 +49,13 @@ public:
         return taken;
     }
 
-    void gameOver(BattleResult, double) override {}
     void gameOver0(BattleResult) override { ++wins; }
-    int getTimeOnLevel() const override { return 0; }
     void decCurrentEnemyHealth(bool isZeppelin) override { ++(isZeppelin ? zeppelinsDown : fightersDown); }
     void launchZeppelinFighter(int frame, double heading, Point point) override {
         fighterLaunches.push_back({frame, heading, point});
     }
     void nuclearsIncDec(int cnt) override { nuclears += cnt; }
     void setXFighter0() override { ++fighterHolds; }
-    void delBomber(const Node&) override {}
-    void flyMinesApart(Node*) override {}
-    void toggleIsEndOfCloudsShuffle() override {}
 
     std::vector<Point> bursts;
     std::vector<Point> contacts;

@@ -16,4 +16,9 @@ TestGame startEmptyGame(const StoreRecord& values, SessionOptions options) {
     return startGameWith([](SceneId) { return make<Scene>(); }, values, std::move(options));
 }
 
+void enableAnalytics(HeadlessPlatform& device) {
+    device.platform.settings = {.analyticsKey = std::string(32, 'a'),
+                                .analyticsSecret = std::string(40, 'b')};
+}
+
 } // namespace qv::test

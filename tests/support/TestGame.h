@@ -30,4 +30,7 @@ TestGame startGameWith(SceneFactory scenes, const StoreRecord& values = {}, Sess
 // and those of day levelLim are loaded.
 TestGame startEmptyGame(const StoreRecord& values = {}, SessionOptions options = {});
 
+// For SessionOptions::prepare: without keys, as in a plain build, no report is sent.
+void enableAnalytics(HeadlessPlatform& device);
+
 } // namespace qv::test
