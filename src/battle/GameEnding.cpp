@@ -201,8 +201,7 @@ void Game::playFinalMovie() {
     addChild(blackCover);
     tween(*blackCover, MOVIE_FADE, Ease::InOut).alpha(1).onComplete([this] {
         mc->dispose();
-        if (finMoviePart0)
-            addChild(finMoviePart0);
+        addChild(finMoviePart0);
     });
     tween(*blackCover, MOVIE_FADE, Ease::InOut).delay(MOVIE_FADE).alpha(0).onComplete([blackCover] {
         blackCover->dispose();

@@ -15,6 +15,7 @@
 #include "enemies/large/EnemyBombersCtrl.h"
 #include "enemies/zeppelin/Zeppelin.h"
 #include "menus/common/BackToLevelBtn.h"
+#include "menus/finalday/FinMoviePart0.h"
 #include "ordnance/BombExplosion.h"
 #include "ordnance/ParachuteBombs.h"
 #include "ordnance/ShellsCtrl.h"
@@ -142,8 +143,10 @@ void Game::buildDayFeatures() {
         addChild(zeppelin);
         currentEnemyHealth = 1;
     }
-    if (plan.isFinalDay())
+    if (plan.isFinalDay()) {
         nuclearsCnt = WARHEADS;
+        finMoviePart0 = make<FinMoviePart0>();
+    }
 }
 
 void Game::buildEnemies() {

@@ -2,6 +2,7 @@
 
 #include "app/ads/ADS.h"
 #include "battle/Game.h"
+#include "menus/finalday/Fau2Flight.h"
 #include "menus/hangar/Upgrade.h"
 #include "menus/map/Days.h"
 #include "menus/modes/Pvp.h"
@@ -18,7 +19,7 @@ Ref<Scene> makeScene(SceneId id) {
     case SceneId::Upgrade: return make<Upgrade>();
     case SceneId::Survival: return make<Survival>();
     case SceneId::Pvp: return make<Pvp>();
-    case SceneId::Fau2Flight: return make<Scene>();
+    case SceneId::Fau2Flight: return make<Fau2Flight>();
     case SceneId::ADS: return make<ADS>();
     }
     throw std::logic_error("no such scene");

@@ -3,6 +3,7 @@
 #include "app/Global.h"
 #include "app/Root.h"
 #include "app/ads/CloseADSBtn.h"
+#include "display/Approach.h"
 
 namespace qv {
 
@@ -21,11 +22,6 @@ constexpr double BUTTON_INSET = 30;
 constexpr int BUTTON_AFTER_FRAME = 500;
 constexpr int LAST_FRAME = 560;
 
-void approachScale(Node& node, double scale) {
-    approach(node.scaleX, scale, EASING);
-    node.scaleY = node.scaleX;
-}
-
 } // namespace
 
 ADSIcon::ADSIcon(std::function<void()> onClose)
@@ -43,12 +39,12 @@ ADSIcon::ADSIcon(std::function<void()> onClose)
 
 void ADSIcon::animate() {
     ++frCnt;
-    approachScale(*img, 1);
-    approachScale(*healthCircle, RING_SCALE);
+    approachScale(*img, 1, EASING);
+    approachScale(*healthCircle, RING_SCALE, EASING);
     approach(healthCircle->alpha, RING_ALPHA, EASING);
     healthCircle->setFrame(EMPTY_RING - RING_STEP * frCnt);
     if (frCnt > BUTTON_AFTER_FRAME)
-        approachScale(*closeBtn, 1);
+        approachScale(*closeBtn, 1, EASING);
     if (frCnt == LAST_FRAME)
         stopAllFrames();
 }

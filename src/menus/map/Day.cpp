@@ -19,7 +19,6 @@ constexpr double BONUS_ICON_Y = -15;
 constexpr double DUELLIST_Y = -25;
 
 constexpr Color NIGHT_CLOUDS = 0x202020;
-constexpr double NEAREST_CLOUD_ALPHA = 0.7;
 constexpr double CLOUD_SPEED = 0.5; // px a frame
 constexpr int DUST_COUNT = 10;
 constexpr double DUST_SPEED = 0.8; // px a frame
@@ -60,6 +59,7 @@ Day::Day(int page, Entrance entrance) : Day(page) {
         addClouds();
     if (!isAftermath && level < FINAL_DAY)
         addDust();
+    addCard();
     if (!isAftermath && isBonusDay())
         bonusIcon = addCentred<MenuImage>({0, BONUS_ICON_Y}, "UI_bonusIcon_x3");
     addFightButton();
@@ -105,12 +105,7 @@ void Day::addClouds() {
     clouds0 = add<Node>();
     clouds1 = clouds0->add<Node>();
     const Color color = palette == Palette::Night ? NIGHT_CLOUDS : Tables::colorsOf(palette).clouds;
-    int variant = 0;
-    for (const CloudXYEntry& entry : CLOUDS_XY_ARR) {
-        variant = (variant + 1) % LevelCloud::VARIANTS;
-        const double kAlpha = &entry == &CLOUDS_XY_ARR.back() ? NEAREST_CLOUD_ALPHA : 1;
-        clouds1->add<LevelCloud>(entry, color, kAlpha, variant, -CLOUD_SPEED * sign);
-    }
+    addLevelClouds(*clouds1, color, -CLOUD_SPEED * sign);
 }
 
 void Day::addDust() {

@@ -11,9 +11,6 @@ public:
     static constexpr double GLOW_Y = 163; // its brightest line
 
     explicit DaySky(int page);
-
-private:
-    void addBand(double top, double bottom, Color topColor, Color bottomColor);
 };
 
 } // namespace qv

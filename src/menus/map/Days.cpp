@@ -1,6 +1,8 @@
 #include "menus/map/Days.h"
 
 #include "app/Global.h"
+#include "menus/about/About.h"
+#include "menus/finale/TheEnd.h"
 #include "world/Events.h"
 
 namespace qv {
@@ -36,10 +38,13 @@ void Days::onAddedToStage() {
     listen<&Days::toAnotherDay>(*this, PAGE_CHANGE_ASKED);
     listen<&Days::toGame>(*this, FIGHT_ASKED);
 
-    if (global.level == LAST_PAGE)
+    if (global.level == LAST_PAGE) {
+        currentDay->toTheEnd();
+        listen<&Days::prepareForAbout>(*this, FINALE_OVER);
         blockInput();
-    else
+    } else {
         showUISoon();
+    }
     // After a lost day the battle's fire is still heard instead.
     if (global.dayType == DayType::Normal)
         Root::sounds->startLevels();
@@ -86,9 +91,13 @@ void Days::prepareForAbout() {
     Root::sounds->windVolumeCtrlByTween(CROSSFADE_TIME, Ease::Linear, 0);
     blockInput();
     delayCall(ABOUT_TOUCH_DELAY, [this] { listen<&Days::onAboutTouch>(*inputCover, TOUCH); });
+    currentDay->toAbout();
 }
 
 void Days::onAboutTouch(const Touch& touch) {
+    if (!currentDay->about)
+        return;
+    currentDay->about->toDot();
     if (touch.phase != TouchPhase::Ended)
         return;
     stopListening(*inputCover, TOUCH);

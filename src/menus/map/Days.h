@@ -11,6 +11,7 @@ class Days : public ModeHost {
 public:
     Ref<Day> currentDay; // none if an ad took the map's place
 
+    void fau2LevelStart() override { currentDay->fau2LevelStart(); }
     // Hands the last page over to the About page, which a touch leaves.
     void prepareForAbout();
 

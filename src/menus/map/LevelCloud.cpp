@@ -10,13 +10,14 @@ namespace qv {
 namespace {
 
 constexpr double FULL_SCALE = 3; // the pictures are stored small
+constexpr double NEAREST_CLOUD_ALPHA = 0.7;
 
 } // namespace
 
 LevelCloud::LevelCloud(const CloudXYEntry& entry, Color color, double kAlpha, int variant, double dX)
     : Drifter(dX * entry.size) {
-    const Ref<Node> image = addCentred<MenuImage>({}, "cloud" + std::to_string(variant) + "_x1", color);
-    image->setScale(FULL_SCALE * entry.size);
+    const Ref<Node> image = makeCloudPicture(entry.size, color, variant);
+    addChild(image);
     image->alpha = kAlpha * entry.size;
     cloudHalfWidth = whole(image->width() / 2);
     moveTo(entry.centre);
@@ -28,6 +29,22 @@ void LevelCloud::drift() {
     const double outOfSight = global.halfStageWidth + cloudHalfWidth;
     if (std::abs(x) > outOfSight)
         x = std::copysign(outOfSight, -x);
+}
+
+Ref<Node> makeCloudPicture(double size, Color color, int variant) {
+    const Ref<Node> image = make<MenuImage>("cloud" + std::to_string(variant) + "_x1", color);
+    image->centrePivot();
+    image->setScale(FULL_SCALE * size);
+    return image;
+}
+
+void addLevelClouds(Node& layer, Color color, double dX) {
+    int variant = 0;
+    for (const CloudXYEntry& entry : CLOUDS_XY_ARR) {
+        variant = (variant + 1) % LevelCloud::VARIANTS;
+        const double kAlpha = &entry == &CLOUDS_XY_ARR.back() ? NEAREST_CLOUD_ALPHA : 1;
+        layer.add<LevelCloud>(entry, color, kAlpha, variant, dX);
+    }
 }
 
 } // namespace qv

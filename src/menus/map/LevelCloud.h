@@ -43,4 +43,10 @@ private:
     int cloudHalfWidth = 0;
 };
 
+// Centred.
+Ref<Node> makeCloudPicture(double size, Color color, int variant);
+
+// Adds the whole band, which drifts by dX for a cloud of size 1.
+void addLevelClouds(Node& layer, Color color, double dX);
+
 } // namespace qv
