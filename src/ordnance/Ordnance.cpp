@@ -11,6 +11,7 @@ Ordnance::Ordnance(const Traits& ordnanceTraits)
 }
 
 void Ordnance::restore() {
+    isHit = false;
     hull->visible = true;
     blast.reset();
 }
@@ -56,6 +57,7 @@ void Ordnance::onRocketMoved(const RocketMovedData& rocket, Delivery& delivery) 
 }
 
 void Ordnance::takeHit(const Hit& hit) {
+    isHit = true;
     unsubscribe(MC_BULLET_MOVED);
     unsubscribe(ROCKET_MOVED);
     onHit(hit);

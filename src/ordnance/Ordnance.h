@@ -9,6 +9,10 @@ namespace qv {
 // A bomb, shell or rocket that the player can shoot down with a single hit. It is in the tree only while it
 // is in use, and leaving the tree frees it.
 class Ordnance : public Pooled {
+public:
+    // Neither hit nor bursting.
+    bool isWhole() const { return !isHit && blast.nextFrame() == 0; }
+
 protected:
     struct Traits {
         BlastStyle blast;
@@ -48,6 +52,7 @@ private:
 
     Traits traits;
     HitFlashes flashes;
+    bool isHit = false;
 };
 
 } // namespace qv

@@ -70,6 +70,10 @@ void ParachuteBomb::removeBombAndSling() {
     container->dropCords();
 }
 
+Point ParachuteBomb::minePoint() const {
+    return position() + container->transform().apply(MINE_POINT);
+}
+
 Point ParachuteBomb::canopyPoint() const {
     return position() + container->position();
 }
@@ -129,7 +133,7 @@ void ParachuteBomb::onWorldMoved(Point shift) {
 
 // The player is told of the point on the mine's rim that faces him.
 void ParachuteBomb::reportIfNear() {
-    const Point mine = position() + container->transform().apply(MINE_POINT);
+    const Point mine = minePoint();
     if (mine.lengthSquared() >= NEAR_REACH)
         return;
     const double bearing = std::atan2(mine.x, mine.y);

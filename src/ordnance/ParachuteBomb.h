@@ -21,6 +21,9 @@ public:
     void scatter();
     void removeBombAndSling();
 
+    // Where the mine itself hangs.
+    Point minePoint() const;
+
     bool isDesapeared = false; // it goes for good once it is off the screen
 
 private:

@@ -14,6 +14,10 @@ public:
 
     void init(const BoosterData& drop);
 
+    Point boxPoint() const;
+    bool holdsHealth() const { return type == BoosterType::Health; }
+    bool isInPlay() const { return !isPicked && !isGameOver; }
+
 private:
     void toss(const BoosterData& drop);
     void onFrame();
@@ -27,9 +31,7 @@ private:
     void onGameOver();
     void onRemovedFromStage() override;
 
-    Point boxPoint() const;
     bool isOpen() const { return frCnt > frCntOpen; }
-    bool isInPlay() const { return !isPicked && !isGameOver; }
 
     Ref<Node> container;
     Ref<Parachute> parachute;

@@ -30,6 +30,7 @@ public:
     void selfDestruction();
 
     double kHealth() const { return static_cast<double>(health) / model.health; }
+    const MCFlight& flightState() const { return flight; }
 
     double rot0 = 1.57;
     bool isPressed = false; // a finger is down

@@ -24,6 +24,15 @@ StoreRecord recordWith(const StoreRecord& values) {
     return record;
 }
 
+StoreRecord fullyArmedRecord() {
+    return recordWith({{"MCType", Tables::MAX_MC_TYPE},
+                       {"MCMachineGunCount", Tables::MAX_MACHINE_GUNS},
+                       {"machineGunRateOfFireInc", Tables::MAX_RATE_OF_FIRE_INC},
+                       {"MCRocketsCount", Tables::MAX_ROCKETS},
+                       {"jetsNum", Tables::MAX_JETS},
+                       {"jetCntLim", Tables::MAX_JETS * Global::ONE_JET_FRAMES}});
+}
+
 StoreRecord readRecord(const std::filesystem::path& file, std::ostream& warnings) {
     const std::optional<StoreRecord> record = recordFromJson(readFile(file));
     if (!record)

@@ -1,3 +1,5 @@
+#include "app/Campaign.h"
+#include "playtest/Battle.h"
 #include "playtest/Records.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
@@ -59,6 +61,17 @@ void addScriptCommand(CLI::App& app, const SessionOptions& options) {
     });
 }
 
+void addDayCommand(CLI::App& app, SessionOptions& options) {
+    auto* command = app.add_subcommand("day", "Let the autopilot fly a day; fully armed without --record");
+    auto* day = command->add_option("N", "The day")->required()->check(CLI::Range(0, FINAL_DAY));
+    auto* idle = command->add_flag("--idle")->description("Leave the screen untouched");
+    command->callback([day, idle, &app, &options] {
+        if (app.count("--record") == 0)
+            options.record = fullyArmedRecord();
+        std::cout << playDay(day->as<int>(), *idle ? Player::Idle : Player::Autopilot, options) << '\n';
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -69,6 +82,7 @@ int main(int argc, char** argv) try {
     SessionOptions options;
     addSessionOptions(app, options);
     addScriptCommand(app, options);
+    addDayCommand(app, options);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

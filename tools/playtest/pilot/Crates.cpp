@@ -1,0 +1,28 @@
+#include "player/MC.h"
+#include "playtest/pilot/Tactics.h"
+
+namespace qv::playtest {
+
+namespace {
+
+constexpr double HURT = 0.5; // of the full health
+
+std::optional<Point> fetch(const Sky& sky, Kind kind) {
+    const Contact* crate = sky.nearest(kind);
+    if (!crate)
+        return std::nullopt;
+    return crate->positionAfter(std::min(crate->distance() / lengthOf(sky.velocity), 30.0));
+}
+
+} // namespace
+
+std::optional<Point> fetchHealth(const Sky& sky) {
+    return sky.aircraft->kHealth() < HURT || sky.aircraft->isFireOff ? fetch(sky, Kind::HealthCrate)
+                                                                     : std::nullopt;
+}
+
+std::optional<Point> fetchMoney(const Sky& sky) {
+    return fetch(sky, Kind::MoneyCrate);
+}
+
+} // namespace qv::playtest
