@@ -50,6 +50,13 @@ void play() {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL's look at the desktop's message bus leaves a little behind. None of our own code runs under it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main() try {
     play();
     return EXIT_SUCCESS;

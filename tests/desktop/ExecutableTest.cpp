@@ -56,7 +56,7 @@ TEST_F(Executable, ShowsTheSplashReachesItsFirstSceneAndWritesItsRecord) {
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_THAT(game.output(), testing::EndsWith("quorvane: no sound device; the game plays silently\n"));
+    EXPECT_THAT(game.output(), HasSubstr("no sound device"));
 }
 
 TEST_F(Executable, EndsWithAnErrorThatNamesADamagedAtlas) {

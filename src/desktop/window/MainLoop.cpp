@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-constexpr auto REST_BETWEEN_EVENTS = std::chrono::milliseconds(50);
+constexpr auto REST_BETWEEN_EVENTS = std::chrono::milliseconds(100);
 
 std::atomic<bool> wasSignalled = false;
 
