@@ -15,9 +15,25 @@
 #include <iostream>
 #include <random>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// SDL's look at the desktop's message bus leaks. None of our own code runs under that library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 using namespace qv;
 
 namespace {
+
+// Closing the window unloads the graphics driver, and all that it still holds would then look leaked.
+void checkForLeaksNow() {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+}
 
 void showIcon(Window& window, const Files& files) {
     try {
@@ -27,9 +43,7 @@ void showIcon(Window& window, const Files& files) {
     }
 }
 
-void play() {
-    MainLoop::catchSignals();
-
+void play(Window& window) {
     SystemClock clock;
     Random random(std::random_device{}());
     FolderFiles files(executableFolder(), FolderFiles::Pictures::Whole, std::launch::async);
@@ -37,7 +51,6 @@ void play() {
     AnalyticsLog analytics(userDataFolder() / "analytics.jsonl", clock);
     NoSocialNetwork socialNetwork;
     SdlLinks links;
-    Window window("Quorvane");
     showIcon(window, files);
     OpenAlAudio audio(SoundOutput::speakers(std::cerr));
 
@@ -50,15 +63,11 @@ void play() {
 
 } // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-// SDL's look at the desktop's message bus leaves a little behind. None of our own code runs under it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif
-
 int main() try {
-    play();
+    MainLoop::catchSignals();
+    Window window("Quorvane");
+    play(window);
+    checkForLeaksNow();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "quorvane: " << error.what() << '\n';

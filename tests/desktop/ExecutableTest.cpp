@@ -55,7 +55,7 @@ TEST_F(Executable, ShowsTheSplashReachesItsFirstSceneAndWritesItsRecord) {
     EXPECT_TRUE(eventually([&] { return likeness(display.picture(), splash) < 0.5; }));
 
     game.signal(SIGTERM);
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("no sound device"));
 }
 
