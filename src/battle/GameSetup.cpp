@@ -15,6 +15,7 @@
 #include "enemies/large/EnemyBombersCtrl.h"
 #include "enemies/zeppelin/Zeppelin.h"
 #include "menus/common/BackToLevelBtn.h"
+#include "menus/dialog/Continue.h"
 #include "menus/finalday/FinMoviePart0.h"
 #include "ordnance/BombExplosion.h"
 #include "ordnance/ParachuteBombs.h"
@@ -249,6 +250,7 @@ void Game::listenToBattle() {
     if (!zeppelin)
         listen<&Game::onMachineGunHit>(*this, MACHINE_GUN_HIT);
     listen<&Game::onShake>(*this, SHAKE);
+    listen<&Game::slideToLevels>(*this, HAND_OVER_ASKED);
     if (plan.isFinalDay() || plan.is(LevelKind::Nuclear))
         listen<&Game::onNuclearExploded>(*this, NUCLEAR_EXPLODED);
 
