@@ -44,7 +44,8 @@ void enterDay(Session& session, int day) {
         throw std::runtime_error("day " + std::to_string(day) + " does not begin");
 }
 
-BattleReport playBattle(Session& session, Player player, int frameLimit) {
+BattleReport playBattle(Session& session, Player player, int frameLimit,
+                        const std::function<void()>& playFrame) {
     const Ref<Referee> referee = make<Referee>();
     Autopilot autopilot(session);
     BattleReport report{.day = global.level};
@@ -54,7 +55,7 @@ BattleReport playBattle(Session& session, Player player, int frameLimit) {
             autopilot.letGo();
         else if (player == Player::Autopilot)
             autopilot.steer();
-        session.step();
+        playFrame ? playFrame() : session.step();
     }
     autopilot.letGo();
     report.result = referee->result;

@@ -29,8 +29,9 @@ std::ostream& operator<<(std::ostream& out, const BattleReport& report);
 // From the splash to the first frame of a day's battle. A day that is still locked is opened first.
 void enterDay(Session& session, int day);
 
-// Plays the battle that is up until its scene has handed over.
-BattleReport playBattle(Session& session, Player player, int frameLimit = LONGEST_BATTLE);
+// Plays the battle that is up until its scene has handed over. `playFrame` takes the place of a plain step.
+BattleReport playBattle(Session& session, Player player, int frameLimit = LONGEST_BATTLE,
+                        const std::function<void()>& playFrame = {});
 
 // Both, in a session of its own.
 BattleReport playDay(int day, Player player, const SessionOptions& options);

@@ -1,4 +1,5 @@
 #include "app/Campaign.h"
+#include "bench/Bench.h"
 #include "playtest/Battle.h"
 #include "playtest/Records.h"
 #include "playtest/Script.h"
@@ -72,6 +73,25 @@ void addDayCommand(CLI::App& app, SessionOptions& options) {
     });
 }
 
+void addBenchCommand(CLI::App& app, const SessionOptions& options) {
+    auto* command = app.add_subcommand("bench", "Measure days flown fully armed; see docs/performance.md");
+    auto* days = command->add_option("DAYS", "In place of the four heavy days")
+                     ->expected(0, -1)
+                     ->allow_extra_args()
+                     ->check(CLI::Range(0, FINAL_DAY));
+    auto* frames = command->add_option("--frames", "Stop each battle after so many")
+                       ->check(CLI::PositiveNumber)
+                       ->default_val(LONGEST_BATTLE);
+    auto* untimed = command->add_flag("--untimed")->description("Only what is the same on every machine");
+    command->callback([days, frames, untimed, &options] {
+        bench::Plan plan{.session = options, .frameLimit = frames->as<int>(), .isTimed = !*untimed};
+        plan.session.record = fullyArmedRecord();
+        for (const int day : *days ? days->as<std::vector<int>>()
+                                   : std::vector(bench::HEAVY_DAYS.begin(), bench::HEAVY_DAYS.end()))
+            std::cout << bench::measureDay(day, plan) << std::endl;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -83,6 +103,7 @@ int main(int argc, char** argv) try {
     addSessionOptions(app, options);
     addScriptCommand(app, options);
     addDayCommand(app, options);
+    addBenchCommand(app, options);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
