@@ -43,6 +43,10 @@ void NuclearBomb::fall() {
     if (++frCnt == BULLETPROOF_FRAMES)
         watchForBullets();
     tumble();
+    placeAirframe();
+}
+
+void NuclearBomb::placeAirframe() {
     const Heading heading(rotation);
     airframe.placeBody(position(), heading, HALF_LENGTH, HALF_LENGTH);
     airframe.placeWing(position(), heading, 0, -HALF_SPAN, HALF_SPAN);
@@ -56,6 +60,7 @@ void NuclearBomb::tumble() {
 
 void NuclearBomb::onWorldMoved(Point shift) {
     moveBy(shift);
+    placeAirframe();
     if (isDestructed || y <= global.halfStageHeight + GROUND_DEPTH)
         return;
     send(NUCLEAR_EXPLODED);

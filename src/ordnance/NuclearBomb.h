@@ -15,6 +15,7 @@ public:
 private:
     void fall();
     void tumble();
+    void placeAirframe();
     void onWorldMoved(Point shift);
     void onHit(const Hit& hit) override;
     void blowUp();

@@ -43,6 +43,16 @@ TEST_F(NuclearBombTest, BulletsPassForSevenFramesAndFlashWhereTheyHitButRocketsA
     EXPECT_EQ(range->nuclears, -2);
 }
 
+TEST_F(NuclearBombTest, IsHitWhereItIsSeenAfterTheWorldHasMoved) {
+    const Ref<NuclearBomb> bomb = drop({50, -200});
+    run(7, {6, 0});
+    const auto shootUpAt = [&](double dx) {
+        return range->fireBullet({bomb->x + dx, 0}, {bomb->x + dx, -210});
+    };
+    EXPECT_FALSE(shootUpAt(-13));
+    EXPECT_TRUE(shootUpAt(8));
+}
+
 TEST_F(NuclearBombTest, ShotDownItMaySinkBelowTheGroundLine) {
     const Ref<NuclearBomb> bomb = drop({0, 349});
     ASSERT_TRUE(range->fireRocket(bomb->position()));
