@@ -71,7 +71,7 @@ void CruiseRocket::init(const LaunchedData& launch) {
     subscribe<&CruiseRocket::onWorldMoved>(MC_MOVED);
     subscribe<&CruiseRocket::onGameOver>(GAME_OVER);
     subscribe<&CruiseRocket::onGameOver>(GAME_OVER0);
-    isEngineHeard = true;
+    isDeletedEnemy = false;
     Root::sounds->addEnemy(EngineKind::Jet);
 }
 
@@ -151,6 +151,8 @@ void CruiseRocket::onWorldMoved(Point shift) {
         return;
     }
     moveBy(shift);
+    if (isLast() && !isWhole())
+        return; // it has won the day, and still owes the crates
     if (x < -global.halfStageWidth - ESCAPE_MARGIN || std::abs(y) > hh + ESCAPE_MARGIN)
         escape();
 }
@@ -197,7 +199,7 @@ void CruiseRocket::dropCrates() {
 }
 
 void CruiseRocket::silenceEngine() {
-    if (std::exchange(isEngineHeard, false))
+    if (!std::exchange(isDeletedEnemy, true))
         Root::sounds->deleteEnemy(EngineKind::Jet);
 }
 

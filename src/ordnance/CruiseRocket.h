@@ -59,10 +59,10 @@ private:
     EdgeArrow arrow;
     Point lead;
     double speed = 0;
-    int rocketCnt0 = 0;    // its own number in the wave
-    int rocketCnt = 0;     // one more once it has launched the next
-    bool isSecond = false; // it has come on screen
-    bool isEngineHeard = false;
+    int rocketCnt0 = 0;         // its own number in the wave
+    int rocketCnt = 0;          // one more once it has launched the next
+    bool isSecond = false;      // it has come on screen
+    bool isDeletedEnemy = true; // its engine is not among the jets that are heard
     bool isGameOver = false;
 };
 

@@ -106,6 +106,16 @@ TEST_F(CruiseRocketTest, EscapingWhileItBlowsUpReturnsItToItsPoolOnce) {
     EXPECT_EQ(pool.freeCount(), 1);
 }
 
+TEST_F(CruiseRocketTest, ALastRocketShotDownAtTheEdgeStillDropsTheCratesAndIsNotReplaced) {
+    const Ref<CruiseRocket> rocket = launchOnScreen(LAST);
+    rocket->x = -175;
+    ASSERT_TRUE(range->fireRocket(rocket->position()));
+    run(60, {-5, 0});
+    EXPECT_EQ(range->crates.size(), 4);
+    EXPECT_TRUE(range->launches.empty());
+    EXPECT_EQ(pool.freeCount(), 1);
+}
+
 TEST_F(CruiseRocketTest, TheWaveEndsWithTheBattle) {
     start(pool, LaunchedData{});
     range->send(GAME_OVER, BattleResult::GroundLost);
