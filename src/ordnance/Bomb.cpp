@@ -107,17 +107,18 @@ void Bomb::onWorldMoved(Point shift) {
 
 void Bomb::onHit(const Hit& hit) {
     showFlash();
-    push = Heading(hit.heading).ahead(PUSH_SPEED);
+    push = Heading(hit.heading);
+    displSpeed = PUSH_SPEED;
     circle->visible = false;
     stopAllFrames();
     startFrames<&Bomb::blowUp>();
 }
 
 void Bomb::blowUp() {
-    moveBy(push);
-    push = push * 0.9;
+    moveBy(push.ahead(displSpeed));
+    displSpeed *= 0.9;
     if (playBlast() == blast.burstFrame())
-        push = {};
+        displSpeed = 0;
 }
 
 } // namespace qv

@@ -30,7 +30,8 @@ private:
     double rotSpeed = 0;
     double dWingScale = 0;
     int frCnt = 0; // counts up to the arming
-    Point push;    // from what hit it
+    Heading push;  // of what hit it
+    double displSpeed = 0;
     bool isGameOver = false;
 };
 

@@ -113,13 +113,12 @@ void ParachuteBomb::sway() {
 void ParachuteBomb::flyOff() {
     if (++flyApartCnt == FLY_APART_DELAY) {
         const Point away = canopyPoint();
-        const double decXY = bomb->visible ? std::min(200 / std::pow(away.lengthSquared(), 0.3), 20.0) : 22;
-        const double angle = std::atan2(away.y, away.x);
-        flyApartVelocity = Point{std::cos(angle), std::sin(angle)} * decXY;
+        decXY = bomb->visible ? std::min(200 / std::pow(away.lengthSquared(), 0.3), 20.0) : 22;
+        containerAtan2 = std::atan2(away.y, away.x);
         rotArr.jolt(std::copysign(decXY / 20, rotArr.target));
-    } else {
-        moveBy(flyApartVelocity);
-        flyApartVelocity = flyApartVelocity * (bomb->visible ? 0.9 : 0.91);
+    } else if (flyApartCnt > FLY_APART_DELAY) {
+        moveBy(Point{std::cos(containerAtan2), std::sin(containerAtan2)} * decXY);
+        decXY *= bomb->visible ? 0.9 : 0.91;
     }
 }
 

@@ -48,7 +48,8 @@ private:
     double ySpeedContainer = 0;
     double ySpeedContainer0 = 0; // its limit
     int flyApartCnt = 0;         // frames since it was scattered; 0 at rest
-    Point flyApartVelocity;
+    double decXY = 0;            // the speed at which it flies off
+    double containerAtan2 = 0;   // and the direction
 };
 
 } // namespace qv

@@ -29,7 +29,7 @@ void Bomber::onAddedToStage() {
 void Bomber::takeOff() {
     startFrames<&Bomber::fly>();
     subscribe<&Bomber::onMCMoved>(MC_MOVED);
-    subscribe<&Bomber::onBulletMoved>(MC_BULLET_MOVED);
+    subscribe<&Bomber::onMCMachineGunBulletMoved>(MC_BULLET_MOVED);
     subscribe<&Bomber::onRocketMoved>(ROCKET_MOVED);
 }
 
@@ -42,7 +42,7 @@ void Bomber::onGameOver() {
     arrow.hideForGood();
 }
 
-void Bomber::onBulletMoved(const BulletMovedData& bullet, Delivery& delivery) {
+void Bomber::onMCMachineGunBulletMoved(const BulletMovedData& bullet, Delivery& delivery) {
     const std::optional<Point> point = aircraft.hitBy(bullet);
     if (!point)
         return;

@@ -46,7 +46,7 @@ protected:
 
 private:
     void onMCMoved(const MCMovedData& shift) { aircraft.followWorld(shift); }
-    void onBulletMoved(const BulletMovedData& bullet, Delivery& delivery);
+    void onMCMachineGunBulletMoved(const BulletMovedData& bullet, Delivery& delivery);
     void onRocketMoved(const RocketMovedData& rocket, Delivery& delivery);
     void hit(int damage, Point point);
     void reportHit();

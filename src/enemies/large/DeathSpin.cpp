@@ -31,7 +31,7 @@ SpinFrame DeathSpin::roll() {
     if (!isSecondPhase)
         dBodyFr = std::min(dBodyFr * rule.growth, rule.dBodyFrLim);
     nextFrame += dBodyFr * stallSign;
-    if (nextFrame < 0 || nextFrame > lastFrame())
+    if (nextFrame < 0 || nextFrame > currentBodyTotalFrames())
         swapBodys();
     return {isStall, whole(nextFrame)};
 }
@@ -39,7 +39,7 @@ SpinFrame DeathSpin::roll() {
 void DeathSpin::swapBodys() {
     isSecondPhase = true;
     isStall = !isStall;
-    nextFrame = stallSign < 0 ? lastFrame() : 0;
+    nextFrame = stallSign < 0 ? currentBodyTotalFrames() : 0;
     dBodyFr = isStall ? STALL_STEP : rule.laterStep;
 }
 

@@ -30,7 +30,7 @@ public:
     SpinFrame roll();
 
 private:
-    int lastFrame() const { return isStall ? rule.lastStallFrame : rule.lastFrame; }
+    int currentBodyTotalFrames() const { return isStall ? rule.lastStallFrame : rule.lastFrame; }
     void swapBodys();
 
     Rule rule;

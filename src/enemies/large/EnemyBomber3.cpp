@@ -57,9 +57,10 @@ void EnemyBomber3::steer() {
 }
 
 void EnemyBomber3::layMines() {
-    if (framesToNextMine-- > 0)
+    if (bombFrCounter++ < bombFrCounterLim)
         return;
-    framesToNextMine = SHORTEST_MINE_GAP + whole(MINE_GAP_SPREAD * aircraft.rnd());
+    bombFrCounter = 0;
+    bombFrCounterLim = SHORTEST_MINE_GAP + whole(MINE_GAP_SPREAD * aircraft.rnd());
     send(PARACHUTE_BOMB_DROPPED, aircraft.toScene(RAMP) + MINE_TO_CANOPY);
     if (!isGameOver)
         Root::sounds->playANESound(Effect::ParachuteOpen);

@@ -18,8 +18,9 @@ private:
     void steer();
     void layMines();
 
-    double rotLim = 1.5; // the heading at which it turns back
-    int framesToNextMine = 60;
+    double rotLim = 1.5;       // the heading at which it turns back
+    int bombFrCounter = 0;     // frames since the last mine
+    int bombFrCounterLim = 60; // and before the next
 };
 
 } // namespace qv

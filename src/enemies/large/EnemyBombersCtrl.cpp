@@ -52,9 +52,9 @@ void EnemyBombersCtrl::onFrame() {
 
 // Escorts take any point with x = 0 for the player.
 void EnemyBombersCtrl::reportCentre(Point centre) {
-    if (freeze.isFrozen() || areEscortsAway)
+    if (freeze.isFrozen() || oldCenterX != PLAYER.x)
         send(RECT_CENTER_MOVED, centre);
-    areEscortsAway = centre.x != 0;
+    oldCenterX = centre.x;
 }
 
 } // namespace qv

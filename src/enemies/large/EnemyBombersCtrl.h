@@ -3,6 +3,7 @@
 #include "enemies/large/GroupBomber.h"
 #include "enemies/large/LeadProgram.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -24,7 +25,7 @@ private:
     double dRectXY; // how far every bomber must be beyond an edge for the group to be held
     LeadProgram leadProgram;
     EdgeFreeze freeze;
-    bool areEscortsAway = true; // they have yet to be sent to the player
+    std::optional<double> oldCenterX; // of the last report
 };
 
 } // namespace qv

@@ -22,8 +22,8 @@ void GroupBomber::onAddedToStage() {
 }
 
 void GroupBomber::runBombs() {
-    if (framesToNextBomb > 0)
-        --framesToNextBomb;
+    if (bombFrCounter < bombFrCounterLim)
+        ++bombFrCounter;
     else if (rotation > BOMBING_ROTATION)
         dropBomb();
     else if (bombsCnt > 0)
@@ -31,7 +31,8 @@ void GroupBomber::runBombs() {
 }
 
 void GroupBomber::dropBomb() {
-    framesToNextBomb = bay.shortestGap + whole(aircraft.rnd() * GAP_SPREAD);
+    bombFrCounter = 0;
+    bombFrCounterLim = bay.shortestGap + whole(aircraft.rnd() * GAP_SPREAD);
     if (++bombsCnt == WHISTLING_BOMB && !isGameOver)
         Root::sounds->playANESound8();
     dropData.point = aircraft.toScene(bay.bombStart);

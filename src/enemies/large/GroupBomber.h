@@ -36,8 +36,9 @@ private:
     EnemyKind kind;
     BombBay bay;
     BombDropData dropData;
-    int framesToNextBomb = 10;
-    int bombsCnt = 0; // of the current run
+    int bombFrCounter = 0;     // frames since the last bomb
+    int bombFrCounterLim = 10; // and before the next
+    int bombsCnt = 0;          // of the current run
 };
 
 } // namespace qv

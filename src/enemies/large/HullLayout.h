@@ -9,8 +9,8 @@ namespace qv {
 // Where the pictures of an aircraft that is drawn whole have its wing tips, engines and turrets.
 struct HullLayout {
     struct Engine {
-        RollTable flightX;
-        RollTable stallX;
+        RollTable propellersPosArr; // its x in each frame
+        RollTable propellersStallPosArr;
         double y = 0;
         int propellerFrame = 0; // at the start
     };

@@ -87,7 +87,7 @@ void LargeAircraft::reportEngines() {
 }
 
 std::optional<Point> LargeAircraft::hitBy(const ProjectileData& projectile) const {
-    return airframe.hitBy(projectile, owner->position(), {.path = model.outline.reachSquared});
+    return airframe.hitBy(projectile, owner->position(), {.path = model.outline.thisRadius1Pow2});
 }
 
 double LargeAircraft::takeHit(int damage, Point point) {

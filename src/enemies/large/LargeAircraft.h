@@ -22,7 +22,7 @@ public:
         double bodyBottomLength = 0;
         double yWingDist = 0;
         double ySmokeDist = 0;
-        double reachSquared = 0; // a path that passes further from the centre is not tested
+        double thisRadius1Pow2 = 0; // squared; a path further from the centre is not tested
     };
 
     // The health ring, and the disc that flashes under it for one frame.

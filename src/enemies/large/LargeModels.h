@@ -24,35 +24,40 @@ inline constexpr DeathSpin::Rule HEAVY_SPIN{
 inline constexpr LargeAircraft::Model TWIN_BOMBER{
     .totalHealth = 30, .maxSpeed = 1.3, .handling = handling(0.01, 0.055, 60), .start = {.frame = 60},
     .wreckShade = 0.5,
-    .outline = {.bodyTopLength = 45, .bodyBottomLength = 42, .yWingDist = 15, .ySmokeDist = 7, .reachSquared = 2100},
+    .outline = {.bodyTopLength = 45, .bodyBottomLength = 42, .yWingDist = 15, .ySmokeDist = 7,
+                .thisRadius1Pow2 = 2100},
     .gauge = {.type = Ring::TwinBomber, .y = -2, .flashScale = {1.6, 1.76}, .flashAlpha = 0.5},
     .spin = TWIN_SPIN};
 
 inline constexpr LargeAircraft::Model FOUR_ENGINE_BOMBER{
     .totalHealth = 50, .maxSpeed = 1, .handling = handling(0.008, 0.05, 60), .start = {.frame = 60},
     .wreckShade = 0.75,
-    .outline = {.bodyTopLength = 72, .bodyBottomLength = 70, .yWingDist = 20, .ySmokeDist = 7, .reachSquared = 5200},
+    .outline = {.bodyTopLength = 72, .bodyBottomLength = 70, .yWingDist = 20, .ySmokeDist = 7,
+                .thisRadius1Pow2 = 5200},
     .gauge = {.type = Ring::FourEngineBomber, .y = -1, .flashScale = {1.8, 1.98}, .flashAlpha = 0.3},
     .spin = MEDIUM_SPIN};
 
 inline constexpr LargeAircraft::Model AIRLINER{
     .totalHealth = 80, .maxSpeed = 1, .handling = handling(0.008, 0.0525, 60), .start = {.frame = 0},
     .wreckShade = 0.5,
-    .outline = {.bodyTopLength = 57, .bodyBottomLength = 57, .yWingDist = 16, .ySmokeDist = 5, .reachSquared = 4000},
+    .outline = {.bodyTopLength = 57, .bodyBottomLength = 57, .yWingDist = 16, .ySmokeDist = 5,
+                .thisRadius1Pow2 = 4000},
     .gauge = {.type = Ring::Airliner, .y = 0, .flashScale = {1.7, 1.7}, .flashAlpha = 0.5},
     .spin = MEDIUM_SPIN};
 
 inline constexpr LargeAircraft::Model HEAVY_BOMBER{
     .totalHealth = 100, .maxSpeed = 0.8, .handling = handling(0.005, 0.04, 45), .start = {.frame = 60},
     .wreckShade = 0.75,
-    .outline = {.bodyTopLength = 99, .bodyBottomLength = 99, .yWingDist = 18, .ySmokeDist = 3, .reachSquared = 10000},
+    .outline = {.bodyTopLength = 99, .bodyBottomLength = 99, .yWingDist = 18, .ySmokeDist = 3,
+                .thisRadius1Pow2 = 10000},
     .gauge = {.type = Ring::HeavyBomber, .y = 0, .flashScale = {2, 2.4}, .flashAlpha = 0.2},
     .spin = HEAVY_SPIN};
 
 inline constexpr LargeAircraft::Model MINELAYER{
     .totalHealth = 20, .maxSpeed = 0.6, .handling = handling(0.002, 0.04, 45), .start = {.rotSign = -1, .frame = 60},
     .isJumpy = false, .wreckShade = 0.75,
-    .outline = {.bodyTopLength = 85, .bodyBottomLength = 82, .yWingDist = 18, .ySmokeDist = 3, .reachSquared = 10000},
+    .outline = {.bodyTopLength = 85, .bodyBottomLength = 82, .yWingDist = 18, .ySmokeDist = 3,
+                .thisRadius1Pow2 = 10000},
     .gauge = {.type = Ring::Minelayer, .y = 2, .flashScale = {2, 2.4}, .flashAlpha = 0.2},
     .spin = HEAVY_SPIN};
 // clang-format on

@@ -14,15 +14,16 @@ public:
 
     // One frame. Gives how far the height moves; a step that is held back comes as soon as it may.
     double advance(bool isHeldBack = false) {
-        if (framesLeft > 0) {
-            --framesLeft;
+        if (inc < incLim) {
+            ++inc;
             return 0;
         }
         if (isHeldBack)
             return 0;
         isDiving = !isDiving;
         const Step& step = isDiving ? dive : CLIMB;
-        framesLeft = step.hold;
+        inc = 0;
+        incLim = step.hold;
         return step.dy;
     }
 
@@ -31,7 +32,8 @@ private:
 
     Step dive;
     bool isDiving = false;
-    int framesLeft = 0;
+    int inc = 0; // frames since the last step
+    int incLim = 0;
 };
 
 } // namespace qv

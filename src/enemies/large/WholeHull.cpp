@@ -55,7 +55,8 @@ Hull::Span WholeHull::wingSpan() const {
 void WholeHull::placeParts(double /*exactFrame*/) {
     for (std::size_t i = 0; i < engines().size(); ++i) {
         const HullLayout::Engine& engine = layout->engines[i];
-        engines()[i]->x = (shown.isStall ? engine.stallX : engine.flightX)[shown.frame];
+        engines()[i]->x =
+            (shown.isStall ? engine.propellersStallPosArr : engine.propellersPosArr)[shown.frame];
     }
     if (shown.isStall)
         for (std::size_t i = 0; i < turrets.size(); ++i)
