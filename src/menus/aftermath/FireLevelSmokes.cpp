@@ -28,7 +28,9 @@ FireLevelSmokes::FireLevelSmokes(Color color, double smokeScaleStart)
         const Ref<Node> image = addCentred<MenuImage>({}, "fireLevelSmoke_x3", color);
         image->y = -risen;
         image->setScale(std::min(scaleStart + GROWTH * risen, MAX_SCALE));
-        puffs.push_back({image, randomSpin()});
+        const double rotInc = randomSpin();
+        image->rotation = rotInc * (risen - yLim); // as if it had been up the column once already
+        puffs.push_back({image, rotInc});
     }
     startFrames<&FireLevelSmokes::rise>();
 }

@@ -11,8 +11,14 @@ namespace qv {
 
 namespace {
 
-constexpr Color RED_UNDERSIDE = 0x9F0816;
-constexpr Color BLUE_UNDERSIDE = 0x00459D;
+struct Look {
+    std::string_view cap;
+    Color underside = WHITE;
+    Color stem = WHITE;
+};
+
+constexpr Look RED{.cap = "mushroomTopRed_x3", .underside = 0x9F0816, .stem = 0xFF8F3A};
+constexpr Look BLUE{.cap = "mushroomTopBlue_x3", .underside = 0x00459D, .stem = 0xA6DAFF};
 
 constexpr double START_SCALE = 30;
 constexpr double RING_SHOWS_BELOW_SCALE = 1.4;
@@ -53,21 +59,21 @@ NuclearSplash::NuclearSplash(Palette palette)
       ringY(global.bannerState == BannerState::Shown ? restingHeights().ringWithBanner
                                                      : restingHeights().ring) {
     touchable = false;
-    const bool isRed = palette == Palette::AceCombat;
+    const Look& look = palette == Palette::AceCombat ? RED : BLUE;
 
-    bottom = addBothHalves(*this, "mushroomHalfBottom_x3", isRed ? RED_UNDERSIDE : BLUE_UNDERSIDE);
+    bottom = addBothHalves(*this, "mushroomHalfBottom_x3", look.underside);
     bottom->centrePivot();
     bottom->y = bottomYSt + CAP_RISE;
     bottom->setScale(0.8);
 
     particles = add<Node>();
     for (int i = PARTICLE_COUNT; i > 0; --i)
-        particles->add<NuclearSplashParticle>(i * PARTICLE_SPACING);
+        particles->add<NuclearSplashParticle>(i * PARTICLE_SPACING, look.stem);
 
     const double shadeBottom = global.halfStageHeight + 1;
     addBand(*this, shadeBottom - SHADE_HEIGHT, shadeBottom, CLEAR, SOLID_BLACK);
 
-    top = addCentred<GameImage>({}, isRed ? "mushroomTopRed_x3" : "mushroomTopBlue_x3");
+    top = addCentred<GameImage>({}, look.cap);
     top->pivotY = CAP_ROOT_Y;
     followBottom();
 

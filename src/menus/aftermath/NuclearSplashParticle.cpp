@@ -20,7 +20,8 @@ double randomFootScale() {
 
 } // namespace
 
-NuclearSplashParticle::NuclearSplashParticle(int risen) : GameImage("mushroomParticle_x3") {
+NuclearSplashParticle::NuclearSplashParticle(int risen, Color color)
+    : GameImage("mushroomParticle_x3", color) {
     centrePivot();
     setScale(randomFootScale() - SHRINK * risen);
     y = -risen;

@@ -8,7 +8,7 @@ namespace qv {
 class NuclearSplashParticle : public GameImage {
 public:
     // Starts so many px up the stem.
-    explicit NuclearSplashParticle(int risen);
+    NuclearSplashParticle(int risen, Color color);
 
 private:
     double stemHalfWidth() const;

@@ -82,8 +82,8 @@ void Fau2Level::addFarRidge(Point origin) {
 
 void Fau2Level::addNearTower(Point origin) {
     layer3 = addLayer(*this, origin);
-    addPicture(*layer3, {}, "fau2LevelTower1_x3");
     addBlock(*layer3, {61, 0, 75, 155});
+    addPicture(*layer3, {}, "fau2LevelTower1_x3");
 }
 
 void Fau2Level::addPad(Point origin) {

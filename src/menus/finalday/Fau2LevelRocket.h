@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// The great rocket as it stands on its pad, in silhouette.
+// The great rocket as it stands on its pad.
 class Fau2LevelRocket : public Node {
 public:
     Fau2LevelRocket();

@@ -6,13 +6,12 @@ namespace qv {
 
 namespace {
 
-constexpr double PICTURE_SCALE = 3;
 constexpr double GONE_ALPHA = 0.005;
 
 } // namespace
 
 Fau2LevelSmoke::Fau2LevelSmoke() {
-    addCentred<MenuImage>({}, "smoke_x1")->setScale(PICTURE_SCALE);
+    addCentred<MenuImage>({}, "fau2LevelSmoke_x3");
 }
 
 void Fau2LevelSmoke::init(double rnd) {

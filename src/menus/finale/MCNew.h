@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// The new jet that waits on the bridge, in silhouette, with its canopy open.
+// The new jet that waits on the bridge with its canopy open.
 class MCNew : public Node {
 public:
     enum class Step { CloseCanopy, LightEngine, RetractWheels };

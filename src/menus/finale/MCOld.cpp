@@ -36,7 +36,6 @@ MCOld::MCOld() {
     mcPropeller = add<Propeller>(Propeller::Style::Player);
     mcPropeller->moveTo({3.2, -5.5});
     mcPropeller->setScale(PROPELLER_SCALE);
-    mcPropeller->setColor(BLACK);
 }
 
 void MCOld::settleOnTailWheel(int frame) {

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// The aircraft that won the war, in silhouette, as it lands on the bridge.
+// The aircraft that won the war, as it lands on the bridge.
 class MCOld : public Node {
 public:
     MCOld();

@@ -4,7 +4,8 @@ namespace bake {
 
 void addEffects(Catalogue& catalogue) {
     using namespace effects;
-    for (const Textures& group : {explosions(), flames(), puffs(), rings(), streaks(), figures()})
+    for (const Textures& group :
+         {explosions(), flames(), puffs(), mushrooms(), rings(), streaks(), figures()})
         catalogue.textures.insert(catalogue.textures.end(), group.begin(), group.end());
 }
 

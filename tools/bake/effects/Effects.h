@@ -14,6 +14,7 @@ using Textures = std::vector<TextureSource>;
 Textures explosions(); // fireballs, flame tongues and hit sparks
 Textures flames();     // guns, jets and burning gas
 Textures puffs();      // smoke
+Textures mushrooms();  // the caps of nuclear clouds
 Textures rings();      // health rings, their flashes and shock waves
 Textures streaks();    // tracers, wakes and beams
 Textures figures();    // propellers, the pigeon, the pilot and debris

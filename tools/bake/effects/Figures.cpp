@@ -63,8 +63,7 @@ Shader pilot(float phase) {
     const Vec hip{-0.1F, -4.5F - 0.13F * std::cos(4 * PI * phase)};
     const Vec neck = hip + Vec{0.25F, -2.8F};
     const Vec head = neck + Vec{0.15F, -1.4F};
-    Strokes figure = {
-        {hip, neck + Vec{0, 0.3F}, 0.7F, 0.85F}, {neck, head, 0.35F, 0.35F}, {head, head, 0.82F, 0.82F}};
+    Strokes figure = {{hip, neck + Vec{0, 0.3F}, 0.7F, 0.85F}, {neck, head, 0.35F, 0.35F}};
     for (const float stride : {2 * PI * phase, 2 * PI * phase + PI}) {
         const float swing = 0.46F * std::sin(stride);
         const float bend = 0.1F + 0.85F * saturate(std::cos(stride + 0.5F));
@@ -78,7 +77,11 @@ Shader pilot(float phase) {
                                      {neck, elbow, 0.42F, 0.34F},
                                      {elbow, hand, 0.34F, 0.27F}});
     }
-    return [figure](Vec point) { return rgb(0x000000) * coverage(figure, point); };
+    const Strokes helmet = {{head, head, 0.95F, 0.95F}};
+    return [=](Vec point) {
+        const Rgba suit = mix(rgb(0xFFEBD8), rgb(0xD9A48C), ramp(-4.5F, 0, point.y));
+        return over(rgb(0xFF9430) * coverage(helmet, point), suit * coverage(figure, point));
+    };
 }
 
 // A splinter with a dark face and a glinting one, so that it shows against every sky.

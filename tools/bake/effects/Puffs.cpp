@@ -10,6 +10,7 @@ struct Puff {
     Rgba crown;
     float softness; // of the outline, as a share of the radius
     std::uint32_t seed;
+    float reach = 1; // of its lobes; less leaves it lopsided in its picture, so that it sways as it spins
 };
 
 // A ring of lobes round a large one. It is lit from the front, because the game spins its puffs.
@@ -28,8 +29,9 @@ TextureSource puff(const Effect& effect, const Puff& look) {
                                .radius = radius,
                                .height = dice.between(0, 3)});
     }
-    return still(effect, [=, zoom = 2 * RADIUS / effect.size.x](Vec point) {
-        const auto [heat, coverage] = cloud.at(point * zoom);
+    const Vec centre{0, (1 - look.reach) * effect.size.x / 2};
+    return still(effect, [=, zoom = 2 * RADIUS / (look.reach * effect.size.x)](Vec point) {
+        const auto [heat, coverage] = cloud.at((point - centre) * zoom);
         return mix(look.crease, look.crown, ramp(-0.12F, 0.1F, heat)) * coverage;
     });
 }
@@ -41,9 +43,11 @@ Textures puffs() {
         puff({.name = "smoke_x1", .folders = {"mc", "battle"}, .size = {10, 10}},
              {.crease = rgb(0x1D1E25), .crown = rgb(0x34363F), .softness = 0.42F, .seed = 2}),
         puff({.name = "fireLevelSmoke_x3", .folders = {"mc"}, .size = {30, 30}},
-             {.crease = rgb(0xC4C4C4), .crown = WHITE, .softness = 0.1F, .seed = 5}),
-        puff({.name = "mushroomParticle_x3", .folders = {"bomber2"}, .size = {14, 14}},
-             {.crease = rgb(0xFFB648), .crown = rgb(0xFFFBE6), .softness = 0.3F, .seed = 8}),
+             {.crease = rgb(0x707070), .crown = WHITE, .softness = 0.42F, .seed = 5, .reach = 0.8F}),
+        puff({.name = "fau2LevelSmoke_x3", .folders = {"mc"}, .size = {44, 44}},
+             {.crease = rgb(0x5A120C), .crown = rgb(0xD2603A), .softness = 0.2F, .seed = 3, .reach = 0.75F}),
+        puff({.name = "mushroomParticle_x3", .folders = {"bomber2"}, .size = {28, 28}},
+             {.crease = rgb(0xA89CA4), .crown = WHITE, .softness = 0.1F, .seed = 8}),
     };
 }
 
