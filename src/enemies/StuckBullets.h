@@ -8,8 +8,9 @@ namespace qv {
 class StuckBullets {
 public:
     // They become the owner's top children.
-    void build(Node& owner) {
-        marks = {owner.add<BulletMark>(AssetSet::Game), owner.add<BulletMark>(AssetSet::Game)};
+    void build(Node& owner, double length = BulletMark::USUAL_LENGTH) {
+        for (Ref<BulletMark>& mark : marks)
+            mark = owner.add<BulletMark>(AssetSet::Game, length);
     }
 
     // A third bullet moves the mark of the second.

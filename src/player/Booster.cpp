@@ -30,9 +30,9 @@ double distanceBetween(Point a, Point b) {
 
 Booster::Booster()
     : container(add<Node>()), parachute(container->add<Parachute>()),
-      moneyBox(container->addCentred<Image>({0, BOX_DROP}, Root::assetsGame->texture("parachutePiggy_x3"))),
-      healthBox(
-          container->addCentred<Image>({0, BOX_DROP}, Root::assetsGame->texture("parachuteHealth_x3"))) {}
+      booster0(container->addCentred<Image>({0, BOX_DROP}, Root::assetsGame->texture("parachutePiggy_x3"))),
+      booster1(container->addCentred<Image>({0, BOX_DROP}, Root::assetsGame->texture("parachuteHealth_x3"))) {
+}
 
 void Booster::init(const BoosterData& drop) {
     ++global.boostersNum;
@@ -43,8 +43,8 @@ void Booster::init(const BoosterData& drop) {
     push = {};
     isPicked = isGameOver = false;
 
-    moneyBox->visible = type == BoosterType::Money;
-    healthBox->visible = type == BoosterType::Health;
+    booster0->visible = type == BoosterType::Money;
+    booster1->visible = type == BoosterType::Health;
     parachute->fold();
     toss(drop);
 
@@ -146,7 +146,7 @@ void Booster::followWorld(const MCMovedData& shift) {
 
 void Booster::pick() {
     isPicked = true;
-    moneyBox->visible = healthBox->visible = false;
+    booster0->visible = booster1->visible = false;
     parachute->dropCords();
     if (type == BoosterType::Money)
         Root::sounds->playANESound(Effect::CratePicked);
@@ -170,7 +170,7 @@ void Booster::pushAwayFrom(const Point& centre) {
         isPicked && pickedFrCnt < 5 ? EMPTY_CANOPY_PUSH : std::min(PUSH_STRENGTH / dist, MAX_PUSH);
     const double direction = std::atan2(y - centre.y, x - centre.x);
     push = Point{std::cos(direction), std::sin(direction)} * speed;
-    rotArr.kick(std::copysign(speed / 20, rotArr.target));
+    rotArr.jolt(std::copysign(speed / 20, rotArr.target));
 }
 
 void Booster::onGameOver() {

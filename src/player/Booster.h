@@ -35,8 +35,8 @@ private:
 
     Ref<Node> container;
     Ref<Parachute> parachute;
-    Ref<Image> moneyBox;
-    Ref<Image> healthBox;
+    Ref<Image> booster0; // the money box
+    Ref<Image> booster1; // the health box
     EdgeArrow arrow{*this, 0};
 
     BoosterType type = BoosterType::Money;

@@ -31,17 +31,18 @@ constexpr BlastStyle BLAST{
 MC::MC(const Options& options)
     : options(options), model(MC_MODELS.at(global.MCType)), wingLengthArr(mcWingSpans(global.MCType)),
       tailLengthArr(mcTailSpans()), flight(model, SPEED_PER_JET * global.jetsNum),
-      isFireAvailable(!options.isParachuteBombs), health(model.health), blast(*this, BLAST) {
+      isFireAvailableOnStart(!options.isParachuteBombs), health(model.healthLim), blast(*this, BLAST) {
     rotation = flight.heading();
     healthRing = add<HealthRing>(AssetSet::Levels, 1, -3);
     healthRing->circle().onRefilled = [this] { isDestructable = true; };
     buildAirframe(global.MCType);
     if (global.jetsNum > 0)
         jets.emplace(*this, *body, global.jetsNum, global.jetCntLim);
-    guns = add<MCGuns>(MCGuns::Loadout{.guns = options.isMachineGunAvailable ? global.MCMachineGunCount : 0,
-                                       .framesBetweenShots = global.machineGunRateOfFire,
-                                       .rockets = global.MCRocketsCount,
-                                       .rocketSpeed = model.maxSpeed});
+    guns = add<MCGuns>(
+        MCGuns::Loadout{.MCMachineGunCount = options.isMachineGunAvailable ? global.MCMachineGunCount : 0,
+                        .machineGunCounterLim = global.machineGunRateOfFire,
+                        .rocketsNum = global.MCRocketsCount,
+                        .rocketSpeed = model.maxSpeedLim});
     flashes.build(*this, 3 * options.trunksNum + 1, MachineGunFlash::Style::Player);
     bulletMark = add<BulletMark>(AssetSet::Levels);
 
@@ -78,7 +79,7 @@ void MC::buildAirframe(int type) {
 void MC::setMachineGunFire(bool isOn) {
     if (!isOn)
         guns->stop();
-    else if (isFireAvailable && !isGameOver && !isFireOff)
+    else if (isFireAvailableOnStart && !isGameOver && !isFireOff)
         guns->start();
 }
 
@@ -123,7 +124,7 @@ void MC::showRoll() {
 }
 
 void MC::trailSmokeIfDamaged() {
-    if (health == model.health)
+    if (health == model.healthLim)
         return;
     if (++smokeCounter == FRAMES_BETWEEN_PUFFS) {
         smokeCounter = 0;
@@ -158,7 +159,7 @@ void MC::burnJets() {
 }
 
 void MC::onTargetReached() {
-    isFireAvailable = true;
+    isFireAvailableOnStart = true;
     if (isPressed)
         setMachineGunFire(true);
 }

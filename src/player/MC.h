@@ -29,7 +29,7 @@ public:
     // The player gives up.
     void selfDestruction();
 
-    double kHealth() const { return static_cast<double>(health) / model.health; }
+    double kHealth() const { return static_cast<double>(health) / model.healthLim; }
     const MCFlight& flightState() const { return flight; }
 
     double rot0 = 1.57;
@@ -67,12 +67,12 @@ private:
     const WingSpans tailLengthArr;
     MCFlight flight;
     bool isCtrl = false;
-    bool isFireAvailable;
+    bool isFireAvailableOnStart;
     bool isGameOver = false;
     double incMov = 0; // the share of its speed with which it leaves the centre after the battle
     double rnd = 0;    // drawn once a frame
     Airframe airframe;
-    std::array<Point, 5> outline; // clockwise from the nose; what mines are tested against
+    std::array<Point, 5> points04XYArr; // clockwise from the nose; what mines are tested against
     StreakTrigger streak;
     int smokeCounter = 0;
 

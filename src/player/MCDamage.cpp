@@ -43,15 +43,15 @@ void MC::testBullet(const BulletMovedData& bullet, Delivery& delivery) {
 void MC::placeOutline() {
     const Heading heading(rotation);
     const int frame = body->currentFrame();
-    outline = {airframe.body.from, heading.turn({wingLengthArr.right[frame], OUTLINE_WING_Y}),
-               heading.turn({tailLengthArr.right[frame], OUTLINE_TAIL_Y}),
-               heading.turn({tailLengthArr.left[frame], OUTLINE_TAIL_Y}),
-               heading.turn({wingLengthArr.left[frame], OUTLINE_WING_Y})};
+    points04XYArr = {airframe.body.from, heading.turn({wingLengthArr.right[frame], OUTLINE_WING_Y}),
+                     heading.turn({tailLengthArr.right[frame], OUTLINE_TAIL_Y}),
+                     heading.turn({tailLengthArr.left[frame], OUTLINE_TAIL_Y}),
+                     heading.turn({wingLengthArr.left[frame], OUTLINE_WING_Y})};
 }
 
 void MC::testMine(const ParachuteBombMovedData& mine, Delivery& delivery) {
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        if (!isInsideEdge(mine, outline[i], outline[(i + 1) % outline.size()]))
+    for (std::size_t i = 0; i < points04XYArr.size(); ++i)
+        if (!isInsideEdge(mine, points04XYArr[i], points04XYArr[(i + 1) % points04XYArr.size()]))
             return;
     hitByBlast();
     battleOf(*this)->flyMinesApart(&delivery.sender());
@@ -110,7 +110,7 @@ void MC::onBoosterPicked(const PickedData& picked) {
         return;
     Root::sounds->playANESound(Effect::ExtraLife);
     isDestructable = false;
-    health = model.health;
+    health = model.healthLim;
     healthRing->circle().init(1);
     smoke0->setScale(0);
     smoke1->visible = false;

@@ -20,7 +20,7 @@ constexpr double LEVELLING_K = 0.16;
 
 } // namespace
 
-MCFlight::MCFlight(const MCModel& model, double boost) : model(model), maxSpeedArr(model.maxSpeed) {
+MCFlight::MCFlight(const MCModel& model, double boost) : model(model), maxSpeedArr(model.maxSpeedLim) {
     maxSpeedArr.target += boost;
 }
 
@@ -34,7 +34,7 @@ void MCFlight::step(std::optional<double> target) {
     const Point backward = Heading(rotation).ahead(-speed);
     xSpeedArr.stepToward(backward.x, VELOCITY_K);
     ySpeedArr.stepToward(backward.y, VELOCITY_K);
-    frameArr.stepToward(FULL_BANK * rotSign, rotSign == 0 ? LEVELLING_K : model.k0);
+    frameArr.stepToward(FULL_BANK * rotSign, rotSign == 0 ? LEVELLING_K : model.k0Lim);
 }
 
 int MCFlight::signToward(double target) const {
@@ -53,7 +53,7 @@ int MCFlight::signToward(double target) const {
 
 void MCFlight::turn() {
     const bool isSameTurn = std::exchange(oldRotSign, rotSign) == rotSign;
-    rotSpeedMax = isSameTurn ? std::min(rotSpeedMax + TURN_RATE_GAIN, model.rotSpeedMax) : FIRST_TURN_RATE;
+    rotSpeedMax = isSameTurn ? std::min(rotSpeedMax + TURN_RATE_GAIN, model.rotSpeedMaxLim) : FIRST_TURN_RATE;
     rotSpeed = rotSign == 0 ? rotSpeed * TURN_DECAY : rotSpeedMax * rotSign;
     rotation += rotSpeed;
 }

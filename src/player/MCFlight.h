@@ -16,7 +16,7 @@ public:
 
     // One frame. Without a target the aircraft levels out.
     void step(std::optional<double> target);
-    void endBoost() { maxSpeedArr.target = model.maxSpeed; }
+    void endBoost() { maxSpeedArr.target = model.maxSpeedLim; }
     void forgetTurn() { rotSign = 0; }
 
     double heading() const { return rotation; }

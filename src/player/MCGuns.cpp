@@ -28,17 +28,17 @@ std::span<const Gun> gunsOf(int count) {
 
 } // namespace
 
-MCGuns::MCGuns(const Loadout& loadout) : loadout(loadout), guns(gunsOf(loadout.guns)) {
+MCGuns::MCGuns(const Loadout& loadout) : loadout(loadout), guns(gunsOf(loadout.MCMachineGunCount)) {
     for (const Gun& gun : guns)
         flames.push_back(
-            add<MachineGunFire>(MachineGunFire::Style::Player, loadout.framesBetweenShots, gun.flameY));
+            add<MachineGunFire>(MachineGunFire::Style::Player, loadout.machineGunCounterLim, gun.flameY));
     subscribe<&MCGuns::onRocketEnded>(MCROCKET_EXPLODED);
     stop();
 }
 
 void MCGuns::start() {
     isStarted = true;
-    machineGunCounter = loadout.framesBetweenShots - 1;
+    machineGunCounter = loadout.machineGunCounterLim - 1;
     showFlames(true);
     if (!guns.empty())
         Root::sounds->startMCMachineGunFire();
@@ -58,9 +58,9 @@ void MCGuns::step(double bank, double rnd, bool mayLaunch) {
 
     if (!isStarted)
         return;
-    if (mayLaunch && !isMCRockets && rocketCnt < loadout.rockets)
+    if (mayLaunch && !isMCRockets && rocketCnt < loadout.rocketsNum)
         launchRocket(rnd);
-    if (++machineGunCounter == loadout.framesBetweenShots)
+    if (++machineGunCounter == loadout.machineGunCounterLim)
         fireVolley(spread, rnd);
 }
 

@@ -11,9 +11,9 @@ namespace qv {
 class MCGuns : public Node {
 public:
     struct Loadout {
-        int guns = 1; // 0 to 4
-        int framesBetweenShots = 0;
-        int rockets = 0;
+        int MCMachineGunCount = 1; // 0 to 4
+        int machineGunCounterLim = 0;
+        int rocketsNum = 0;
         double rocketSpeed = 0;
     };
 

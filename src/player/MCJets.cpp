@@ -50,6 +50,7 @@ void MCJets::addWingJet(RollTable xArr) {
         wingJets.emplace_back(std::move(xArr), aircraft.addCentred<Image>({0, WING_ENGINE_Y}, texture),
                               aircraft.add<JetStream>(AssetSet::Levels));
     jet.stream->y = WING_NOZZLE_Y;
+    drawOver(*jet.stream, body, false);
     drawOver(*jet.engine, body, false);
 }
 

@@ -8,10 +8,10 @@ namespace qv {
 
 // One of the four aircraft that the hangar sells.
 struct MCModel {
-    double maxSpeed;    // pixels a frame
-    double rotSpeedMax; // radians a frame
-    int health;
-    double k0; // how fast it banks
+    double maxSpeedLim;    // pixels a frame
+    double rotSpeedMaxLim; // radians a frame
+    int healthLim;
+    double k0Lim; // how fast it banks
     double bodyY;
     double headY;
 };

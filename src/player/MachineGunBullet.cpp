@@ -21,7 +21,7 @@ void MachineGunBullet::init(const FiredData& shot) {
     moveTo(shot.muzzle + forward * distance);
     rotation = shot.heading;
     eventName = shot.owner == Side::Player ? &MC_BULLET_MOVED : &ENEMY_BULLET_MOVED;
-    movedData = {.tip = position(), .origin = shot.muzzle, .heading = rotation, .damage = shot.damage};
+    movedDataArr = {.tip = position(), .origin = shot.muzzle, .heading = rotation, .damage = shot.damage};
     startFrames<&MachineGunBullet::fly>();
     visible = true;
     announce();
@@ -48,8 +48,8 @@ void MachineGunBullet::announce() {
         pushToMachineGunBulletsArr();
         return;
     }
-    movedData.tip = position();
-    send(*eventName, movedData);
+    movedDataArr.tip = position();
+    send(*eventName, movedDataArr);
 }
 
 } // namespace qv

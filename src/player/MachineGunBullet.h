@@ -24,7 +24,7 @@ private:
 
     Ref<Tracer> body;
     const Event<BulletMovedData>* eventName = nullptr;
-    BulletMovedData movedData;
+    BulletMovedData movedDataArr;
     Point forward;
 };
 

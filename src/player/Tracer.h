@@ -14,7 +14,9 @@ public:
 // The bullet that an aircraft shows for one frame where it has been hit.
 class BulletMark : public Tracer {
 public:
-    explicit BulletMark(AssetSet set) : Tracer(set) { scaleY = 0.9; }
+    static constexpr double USUAL_LENGTH = 0.9; // of the picture
+
+    explicit BulletMark(AssetSet set, double length = USUAL_LENGTH) : Tracer(set) { scaleY = length; }
 
     // The point is in the aircraft's own frame, the heading in the scene's.
     void show(Point point, double heading);

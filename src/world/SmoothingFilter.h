@@ -24,13 +24,6 @@ public:
         stages.back() = shown;
     }
 
-    // A jolt: all but the output jump to the value.
-    void kick(double value) {
-        const double output = stages.back();
-        reset(value);
-        stages.back() = output;
-    }
-
     // One frame: each stage covers the fraction k of its way to the one before.
     double step(double k) {
         double input = target;

@@ -40,7 +40,7 @@ TEST(FlightModel, ATurnRampsUpToTheModelsRateAndStartsAfreshWhenReversed) {
         };
         EXPECT_NEAR(turnToward(1), 0.03, 1e-9);
         int frames = 2;
-        while (turnToward(1) < MC_MODELS[type].rotSpeedMax - 1e-9)
+        while (turnToward(1) < MC_MODELS[type].rotSpeedMaxLim - 1e-9)
             ++frames;
         EXPECT_EQ(frames, FRAMES_TO_FULL_RATE[type]);
 
@@ -51,7 +51,7 @@ TEST(FlightModel, ATurnRampsUpToTheModelsRateAndStartsAfreshWhenReversed) {
         EXPECT_NEAR(turnToward(-1), -0.03, 1e-9);
         for (int i = 0; i < 300; ++i)
             ASSERT_LT(turnToward(-1), 0);
-        EXPECT_NEAR(turnToward(0.04), -0.4 * MC_MODELS[type].rotSpeedMax, 1e-9) << "within the dead band";
+        EXPECT_NEAR(turnToward(0.04), -0.4 * MC_MODELS[type].rotSpeedMaxLim, 1e-9) << "within the dead band";
     }
 }
 

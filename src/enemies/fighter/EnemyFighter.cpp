@@ -17,7 +17,7 @@ EnemyFighter::EnemyFighter(const Options& options)
     : options(options), type(fighterTypeOf(options.kind)), shape(fighterShapeOf(options.kind)),
       wingSpans(fighterWingSpansOf(options.kind)), pilot(rotSign, type, options.id),
       lead(options.isLeadedByShellsCtrl ? FAR_RIGHT : Point{}), isArmed(!global.isTutorial),
-      arrow(*this, options.id), health(whole(type.health * options.kHealth)), kHealth(options.kHealth),
+      arrow(*this, options.id), health(whole(type.totalHealth * options.kHealth)), kHealth(options.kHealth),
       healthRing(add<HealthRing>(AssetSet::Game, shape.ringScale, shape.ringY)),
       parts(*this, options.kind, options.isJetEngine), blast(*this, BLAST) {
     flashes.build(*this, HitFlashes::neededAgainst(options.MCMachineGunCount),
@@ -28,7 +28,7 @@ EnemyFighter::EnemyFighter(const Options& options)
 }
 
 void EnemyFighter::initFrame(int frame) {
-    bank.reset(frame);
+    frameArr.reset(frame);
     parts.showBank(frame);
     isZeppelinLevel = true;
 }
@@ -48,6 +48,7 @@ void EnemyFighter::onAddedToStage() {
 
 void EnemyFighter::onGameOver() {
     isGameOver = true;
+    parts.onGameOver();
     arrow.hideForGood();
     saveRow();
 }

@@ -44,7 +44,7 @@ private:
     void onAddedToStage() override;
     void onGameOver();
     void saveRow() const;
-    double healthLeft() const { return static_cast<double>(health) / type.health; }
+    double healthLeft() const { return static_cast<double>(health) / type.totalHealth; }
 
     void fly();
     void turn();
@@ -75,7 +75,7 @@ private:
     const WingSpans& wingSpans;
 
     FighterPilot pilot;
-    SmoothingFilter bank;
+    SmoothingFilter frameArr; // its bank
     double speed = 0;
     Heading heading;
     Airframe airframe;
@@ -96,7 +96,7 @@ private:
 
     int health;
     double kHealth;
-    HitData hitData; // a rocket's hit repeats the point of the last bullet's
+    HitData hitDataArr; // a rocket's hit repeats the point of the last bullet's
 
     // In drawing order.
     Ref<HealthRing> healthRing;

@@ -24,8 +24,8 @@ void EnemyFighter::testBullet(const BulletMovedData& bullet, Delivery& delivery)
         return;
     if (!stuckBullets.isShown())
         pilot.breakOff(rnd);
-    hitData.point = *point;
-    hitData.heading = bullet.heading;
+    hitDataArr.point = *point;
+    hitDataArr.heading = bullet.heading;
     hit(bullet.damage, Heading(-rotation).turn(*point - position()), bullet.heading);
     MachineGunBullet::claim(delivery);
 }
@@ -40,8 +40,8 @@ void EnemyFighter::testRocket(const RocketMovedData& rocket, Delivery& delivery)
 void EnemyFighter::hit(int damage, Point localPoint, double shotHeading) {
     const int healthLost = std::min(damage, health);
     health -= healthLost;
-    hitData.healthLost = static_cast<double>(healthLost) / type.health;
-    send(MACHINE_GUN_HIT, hitData);
+    hitDataArr.healthLost = static_cast<double>(healthLost) / type.totalHealth;
+    send(MACHINE_GUN_HIT, hitDataArr);
 
     kHealth = healthLeft();
     healthRing->showHit(kHealth);

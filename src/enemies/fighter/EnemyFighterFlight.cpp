@@ -23,7 +23,7 @@ constexpr double JET_SMOKE_GROWTH = 0.04;
 
 void EnemyFighter::fly() {
     turn();
-    parts.showBank(bank.stepToward(FULL_BANK * rotSign, type.k0));
+    parts.showBank(frameArr.stepToward(FULL_BANK * rotSign, type.k0));
     advance();
     const Pursuit pursuit(position(), lead);
     rnd = random01();
@@ -46,7 +46,7 @@ void EnemyFighter::turn() {
 void EnemyFighter::advance() {
     heading = Heading(rotation);
     moveBy(heading.ahead(speed));
-    const int frame = rollFrame(bank.value());
+    const int frame = rollFrame(frameArr.value());
     airframe.placeBody(position(), heading, shape.bodyTopLength, shape.bodyBottomLength);
     airframe.placeWing(position(), heading, shape.yWingDist, wingSpans.left[frame], wingSpans.right[frame]);
 }
@@ -77,7 +77,7 @@ void EnemyFighter::decideToFire(double bearing) {
 }
 
 void EnemyFighter::trailSmokeIfDamaged() {
-    if (health == type.health || ++smokeCounter < (options.kind == EnemyKind::Fighter7 ? 1 : 2))
+    if (health == type.totalHealth || ++smokeCounter < (options.kind == EnemyKind::Fighter7 ? 1 : 2))
         return;
     smokeCounter = 0;
     send(SMOKE_EMITTED, {.point = position(),
@@ -89,7 +89,7 @@ void EnemyFighter::trailSmokeIfDamaged() {
 }
 
 void EnemyFighter::streakWingtips() {
-    if (streaks.step(bank.value(), rotSign) == StreakTrigger::Phase::Idle || pilot.isOffScreen ||
+    if (streaks.step(frameArr.value(), rotSign) == StreakTrigger::Phase::Idle || pilot.isOffScreen ||
         type.isJet())
         return;
     send(TRAIL_EMITTED, {rotation, airframe.wing->from});
@@ -112,7 +112,7 @@ void EnemyFighter::fireBurst() {
     pilot.noteBurst();
     for (const FighterGun& gun : fighterGunsOf(options.kind))
         send(MACHINE_GUN_FIRED, {.heading = rotation,
-                                 .muzzle = position() + heading.right(gun.offsetAt(bank.value())),
+                                 .muzzle = position() + heading.right(gun.offsetAt(frameArr.value())),
                                  .sin = heading.sin,
                                  .cos = heading.cos,
                                  .rnd = rnd,

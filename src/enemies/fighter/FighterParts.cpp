@@ -85,7 +85,8 @@ void FighterParts::showBank(double bank) const {
     }
     if (pod) {
         pod->follow(frame);
-        drawOver(*pod, *body, showsBelly(frame));
+        if (!isGameOver)
+            drawOver(*pod, *body, showsBelly(frame));
     }
 }
 

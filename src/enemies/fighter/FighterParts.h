@@ -15,6 +15,8 @@ public:
     FighterParts(Node& fighter, EnemyKind kind, bool hasJetPod);
 
     void showBank(double bank) const;
+    // From now on the jet pod stays on its side of the body.
+    void onGameOver() { isGameOver = true; }
     void stopTurret() const;
     // The blast has hidden them.
     void remove();
@@ -36,6 +38,7 @@ private:
     Ref<Node> nose;
     Ref<MovieClip> wing;
     Ref<MachineGunTrunk> turret;
+    bool isGameOver = false;
 };
 
 } // namespace qv

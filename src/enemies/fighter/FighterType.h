@@ -8,7 +8,7 @@ namespace qv {
 
 // How a kind of fighter flies and fights. Speeds are a frame's worth, and delays count frames.
 struct FighterType {
-    int health = 0;
+    int totalHealth = 0;
     double maxSpeed = 0;
     double rotSpeedMAX = 0;
     int changeRotSignDelay = 0; // how long its pilot may take to notice that he is turning the wrong way

@@ -79,22 +79,22 @@ void Zeppelin::onFrame() {
 }
 
 void Zeppelin::rollShip() {
-    const double angle = roll.step(ROLL_K);
+    const double angle = angleArr.step(ROLL_K);
     hull->showRoll(angle, launches.timer());
     healthLine->y = HEALTH_LINE.y * square(std::cos(angle));
     for (int i = 0; i < streamsNum; ++i)
         streamsArr[i]->follow(angle, freeze.isFrozen());
 
-    if ((roll.target - angle) * angleSign < ROLL_MARGIN) {
+    if ((angleArr.target - angle) * angleSign < ROLL_MARGIN) {
         angleSign = -angleSign;
-        roll.target = ROLL_TARGET * angleSign;
+        angleArr.target = ROLL_TARGET * angleSign;
     }
 }
 
 void Zeppelin::fly() {
-    approach(rotation, PITCH_PER_ROLL * roll.value(), PITCH_K);
+    approach(rotation, PITCH_PER_ROLL * angleArr.value(), PITCH_K);
     driftOrFreeze();
-    launches.countDown(roll.value());
+    launches.countDown(angleArr.value());
     distFromCenter = std::min(position().lengthSquared(), FAINTEST_IN_FLIGHT);
     Root::sounds->setEnemyBomberEngineVolume(distFromCenter);
 }
@@ -128,8 +128,8 @@ void Zeppelin::onGameOver() {
 }
 
 void Zeppelin::startFall() {
-    tilt.reset(rotation);
-    tilt.target = angleSign * TIP_TARGET;
+    rotArr.reset(rotation);
+    rotArr.target = angleSign * TIP_TARGET;
 }
 
 void Zeppelin::fall() {
@@ -147,10 +147,10 @@ void Zeppelin::fall() {
 }
 
 void Zeppelin::rock() {
-    rotation = tilt.step(TIP_K);
-    const int side = sideBeyond(tilt.value(), TIP_TURNING_POINT);
-    if (tilt.target == side * TIP_TARGET)
-        tilt.target = -side * SWING_BACK_TARGET;
+    rotation = rotArr.step(TIP_K);
+    const int side = sideBeyond(rotArr.value(), TIP_TURNING_POINT);
+    if (rotArr.target == side * TIP_TARGET)
+        rotArr.target = -side * SWING_BACK_TARGET;
 }
 
 // Judged on the screen, because the scene pans after the wreck.

@@ -53,13 +53,13 @@ private:
 
     const ZeppelinVariant& variant;
     int health;
-    SmoothingFilter roll;
-    int angleSign = -1; // the way it rolls
+    SmoothingFilter angleArr; // the roll
+    int angleSign = -1;       // the way it rolls
     EdgeFreeze freeze;
     EdgeArrow arrow{*this, 0};
     double distFromCenter = 0; // squared, as its engines are heard
 
-    SmoothingFilter tilt; // of the wreck
+    SmoothingFilter rotArr; // the tilt of the wreck
     double incY = 0.05;
     int frDestrCnt = 0;
     int boosterCnt = 0;

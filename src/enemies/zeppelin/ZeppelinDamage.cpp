@@ -14,6 +14,7 @@ namespace {
 
 constexpr Point HALF_BOX{434, 97};
 constexpr double FLASH_ALPHA = 0.4;
+constexpr double STUCK_BULLET_LENGTH = 1; // of the picture
 
 struct Corner {
     double radius = 0;
@@ -28,7 +29,7 @@ constexpr std::array<Corner, 6> localVerticiesArr{
 
 void Zeppelin::buildHitMarks(int MCMachineGunCount) {
     flashes.build(*this, HitFlashes::neededAgainst(MCMachineGunCount), MachineGunFlash::Style::Fighter);
-    stuckBullets.build(*this);
+    stuckBullets.build(*this, STUCK_BULLET_LENGTH);
     healthCircleFlash = addCentred<Image>({}, Root::assetsGame->texture("healthCircleFlash_x3"));
     healthCircleFlash->alpha = FLASH_ALPHA;
     hideHitMarks();
@@ -77,7 +78,7 @@ void Zeppelin::hit(const ProjectileData& shot) {
     const Point localPoint = Heading(-rotation).turn(shot.tip - position());
     showHit(localPoint, kHealth);
     openStream(localPoint);
-    launches.noteHit(kHealth, roll.value());
+    launches.noteHit(kHealth, angleArr.value());
     if (isAlive())
         stuckBullets.show(localPoint, shot.heading);
     else
@@ -94,6 +95,7 @@ void Zeppelin::showHit(Point localPoint, double kHealth) {
     healthCircleFlash->moveTo(localPoint);
     healthCircleFlash->setScale(0.5 + 0.5 * rnd);
     healthCircleFlash->visible = true;
+    addChild(healthCircleFlash); // over the streams that have opened since
     flashes.showHit(localPoint, rnd);
 }
 
@@ -102,7 +104,7 @@ void Zeppelin::openStream(Point localPoint) {
     const int newStreamHealthInt = variant.totalHealth / MOST_STREAMS;
     if (streamsNum == MOST_STREAMS || health >= variant.totalHealth - streamsNum * newStreamHealthInt)
         return;
-    if (!streamsArr[streamsNum]->openAt(localPoint, roll.value()))
+    if (!streamsArr[streamsNum]->openAt(localPoint, angleArr.value()))
         return;
     addChild(streamsArr[streamsNum++]);
     Root::sounds->playANESound(Effect::ZeppelinStream);

@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 constexpr double TIMER_Y = -2;
-constexpr double TIMER_UPRIGHT = -1.57079;
+constexpr double QUARTER_TURN_LEFT = -1.57079;
 
 // The ring eases toward a little more than it ever reaches.
 constexpr double TIMER_ALPHA = 0.4;
@@ -24,12 +24,11 @@ ZeppelinFighter::ZeppelinFighter() {
     body = addCentred<MovieClip>({0, shape.bodyY}, assets.textures("zeppelin0Fighter_"));
     body->setFrame(LEVEL_FRAME);
     addCentred<Image>({0, shape.headY}, assets.texture("fighter4Head_x3"));
-    addCentred<Propeller>({0, shape.propellerY}, Propeller::Style::Fighter)->rotation =
-        Propeller::ACROSS_THE_NOSE;
+    addCentred<Propeller>({0, shape.propellerY}, Propeller::Style::Fighter)->rotation = QUARTER_TURN_LEFT;
 
     timer = add<HealthCircle>(1);
     timer->y = TIMER_Y;
-    timer->rotation = TIMER_UPRIGHT;
+    timer->rotation = QUARTER_TURN_LEFT;
     timer->alpha = 0;
 }
 
