@@ -1,3 +1,4 @@
+#include "player/MC.h"
 #include "playtest/pilot/Tactics.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ double costOf(const Sky& sky, const Contact& target) {
     switch (target.kind) {
     case Kind::NuclearBomb: return -2000 - target.position.y;
     case Kind::CruiseRocket: return target.position.x < -100 ? effort + 1000 : target.position.x;
-    case Kind::Bomb: return effort - 200;
+    case Kind::Bomb: return effort + 200;
     case Kind::Fighter: return effort;
     case Kind::Bomber:
     case Kind::Minelayer: return effort;
@@ -36,6 +37,8 @@ double costOf(const Sky& sky, const Contact& target) {
 } // namespace
 
 std::optional<Point> attack(const Sky& sky) {
+    if (sky.aircraft->isFireOff)
+        return std::nullopt;
     const auto cost = [&](const Contact& contact) { return costOf(sky, contact); };
     const auto target = std::ranges::min_element(sky.contacts, {}, cost);
     if (target == sky.contacts.end() || cost(*target) == NO_TARGET)
