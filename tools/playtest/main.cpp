@@ -1,6 +1,8 @@
 #include "app/Campaign.h"
 #include "bench/Bench.h"
 #include "playtest/Battle.h"
+#include "playtest/Campaign.h"
+#include "playtest/Monkey.h"
 #include "playtest/Records.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
@@ -92,6 +94,23 @@ void addBenchCommand(CLI::App& app, const SessionOptions& options) {
     });
 }
 
+void addCampaignCommand(CLI::App& app, const SessionOptions& options) {
+    auto* command = app.add_subcommand("campaign", "Fly, retry and shop all the way to the About page");
+    command->callback([&options] {
+        Session session(options);
+        playCampaign(session, std::cout);
+    });
+}
+
+void addMonkeyCommand(CLI::App& app, const SessionOptions& options) {
+    auto* command = app.add_subcommand("monkey", "Send random input; fail if a screen stops answering");
+    auto* frames = command->add_option("FRAMES", "How long")->required()->check(CLI::NonNegativeNumber);
+    command->callback([frames, &options] {
+        Session session(options);
+        std::cout << Monkey(session, options.seed).play(frames->as<std::int64_t>()) << '\n';
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -104,6 +123,8 @@ int main(int argc, char** argv) try {
     addScriptCommand(app, options);
     addDayCommand(app, options);
     addBenchCommand(app, options);
+    addCampaignCommand(app, options);
+    addMonkeyCommand(app, options);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

@@ -33,7 +33,10 @@ Point thumbRest() {
 } // namespace
 
 void Autopilot::steer() {
-    const Sky& sky = lookout.look(session.sceneNode());
+    const MC* aircraft = aircraftIn(session.sceneNode());
+    if (!aircraft)
+        return;
+    const Sky& sky = lookout.look(*aircraft);
     // The tutorial ignores the first touches.
     if (!sky.aircraft->isPressed && !sky.aircraft->isFireOff)
         session.down(thumbRest());

@@ -11,7 +11,7 @@ class Autopilot {
 public:
     explicit Autopilot(Session& session) : session(session) {}
 
-    // Before each step of a battle that is not yet over.
+    // Before each step of the battle.
     void steer();
     void letGo();
 

@@ -5,13 +5,14 @@ namespace qv::playtest {
 
 namespace {
 
-constexpr double HURT = 0.5; // of the full health
+constexpr double HURT = 0.5;        // of the full health
+constexpr double LONGEST_LEAD = 30; // frames
 
 std::optional<Point> fetch(const Sky& sky, Kind kind) {
     const Contact* crate = sky.nearest(kind);
     if (!crate)
         return std::nullopt;
-    return crate->positionAfter(std::min(crate->distance() / lengthOf(sky.velocity), 30.0));
+    return crate->positionAfter(std::min(crate->distance() / lengthOf(sky.velocity), LONGEST_LEAD));
 }
 
 } // namespace

@@ -9,31 +9,49 @@ namespace {
 
 constexpr int HORIZON = 45;       // frames that a course is followed in thought
 constexpr double TOP_SPEED = 5.5; // the aircraft's, px a frame
+constexpr double URGENCY_PER_FRAME = 0.1;
 constexpr int COURSES_A_SIDE = 12;
 constexpr double RISK_PER_RADIAN = 0.02; // what it is worth to stay on the course that was asked for
 
-struct Hazard {
-    const Contact* contact;
-    double berth; // px
+// A hazard may slow down or speed up, so the whole stretch where it could be is avoided.
+struct Danger {
+    Kind kind;
+    double berth;   // px; a mine goes off on the wingtips, the others only on the cockpit
+    double slowest; // times its present speed
+    double fastest;
 };
 
-// A mine goes off on the wingtips; a bomb or a shell only on the cockpit.
-double berthOf(Kind kind) {
-    switch (kind) {
-    case Kind::Mine: return 48;
-    case Kind::Bomb:
-    case Kind::Shell: return 32;
-    default: return 0;
+// clang-format off
+constexpr std::array<Danger, 4> DANGERS{{
+//   kind               berth slowest fastest
+    {Kind::Mine,        48,   0.2,    1},
+    {Kind::Bomb,        32,   1,      1.5},
+    {Kind::BurningBomb, 32,   0,      0.6},
+    {Kind::Shell,       32,   0.8,    1},
+}};
+// clang-format on
+
+struct Hazard {
+    const Contact& contact;
+    const Danger& danger;
+
+    double gapSquared(Point point, int frame) const {
+        const double speedSquared = contact.velocity.lengthSquared();
+        const Point offset = point - contact.position;
+        const double abreast =
+            speedSquared > 0 ? (offset.x * contact.velocity.x + offset.y * contact.velocity.y) / speedSquared
+                             : 0;
+        const double frames = std::clamp(abreast, danger.slowest * frame, danger.fastest * frame);
+        return distanceSquared(contact.positionAfter(frames), point);
     }
-}
+};
 
 std::vector<Hazard> hazardsInReach(const Sky& sky) {
     std::vector<Hazard> hazards;
-    for (const Contact& contact : sky.contacts) {
-        const double berth = berthOf(contact.kind);
-        if (berth > 0 && contact.distance() < berth + HORIZON * (TOP_SPEED + lengthOf(contact.velocity)))
-            hazards.push_back({&contact, berth});
-    }
+    for (const Danger& danger : DANGERS)
+        for (const Contact& contact : sky.all(danger.kind))
+            if (contact.distance() < danger.berth + HORIZON * (TOP_SPEED + lengthOf(contact.velocity)))
+                hazards.push_back({contact, danger});
     return hazards;
 }
 
@@ -45,11 +63,10 @@ double riskOf(const Sky& sky, const std::vector<Hazard>& hazards, double course)
     for (int frame = 1; frame <= HORIZON; ++frame) {
         flight.step(course);
         position = position - flight.worldVelocity();
-        for (const auto& [contact, berth] : hazards) {
-            const double gap = distanceSquared(contact->positionAfter(frame), position);
-            if (gap < square(berth))
-                risk += square(1 - std::sqrt(gap) / berth) * (HORIZON + 10 - frame) / 10;
-        }
+        const double urgency = 1 + (HORIZON - frame) * URGENCY_PER_FRAME;
+        for (const Hazard& hazard : hazards)
+            if (const double gap = hazard.gapSquared(position, frame); gap < square(hazard.danger.berth))
+                risk += square(1 - std::sqrt(gap) / hazard.danger.berth) * urgency;
     }
     return risk;
 }

@@ -11,6 +11,15 @@ namespace {
 constexpr double BULLET_SPEED = 45;
 constexpr double BULLET_START = 85; // px ahead of the aircraft
 constexpr double REACTION_FRAMES = 2;
+
+constexpr double SAFE_BOMB_RANGE = 150; // px
+constexpr double EASY_ANGLE = 0.2;
+constexpr double PAST = -100; // px; a cruise rocket further left cannot be caught up with
+
+// Costs, in pixels of distance.
+constexpr double EFFORT_PER_RADIAN = 150;
+constexpr double BOMBER_PRIORITY = 400; // a bomber left alone drops its load where nobody can shoot it
+constexpr double FAR = 2000;
 constexpr double NO_TARGET = std::numeric_limits<double>::infinity();
 
 // Bullets keep to the screen, so the lead is for the target's way across it.
@@ -19,17 +28,27 @@ Point leadOn(const Sky& sky, const Contact& target) {
     return target.position + (target.velocity - sky.velocity) * frames;
 }
 
-// The lowest is attacked.
+// The ground can take many bombs, and one that is hit close by is flown into: none is worth a chase.
+bool isEasyBomb(const Sky& sky, const Contact& bomb) {
+    return bomb.distance() > SAFE_BOMB_RANGE && sky.angleTo(bomb.position) < EASY_ANGLE;
+}
+
+// What is near and ahead is quickest to shoot.
+double effortFor(const Sky& sky, const Contact& target) {
+    return target.distance() + EFFORT_PER_RADIAN * sky.angleTo(target.position);
+}
+
+// The target with the lowest cost is attacked.
 double costOf(const Sky& sky, const Contact& target) {
-    const double effort = target.distance() + 150 * sky.angleTo(target.position);
     switch (target.kind) {
-    case Kind::NuclearBomb: return -2000 - target.position.y;
-    case Kind::CruiseRocket: return target.position.x < -100 ? effort + 1000 : target.position.x;
-    case Kind::Bomb: return effort + 200;
-    case Kind::Fighter: return effort;
+    case Kind::NuclearBomb: return -FAR - target.position.y; // the lowest, before all else
+    case Kind::CruiseRocket:
+        return target.position.x < PAST ? FAR + effortFor(sky, target) : target.position.x;
     case Kind::Bomber:
-    case Kind::Minelayer: return effort;
-    case Kind::Zeppelin: return effort + 2000;
+    case Kind::Minelayer: return effortFor(sky, target) - BOMBER_PRIORITY;
+    case Kind::Fighter: return effortFor(sky, target);
+    case Kind::Bomb: return isEasyBomb(sky, target) ? target.distance() : NO_TARGET;
+    case Kind::Zeppelin: return FAR + effortFor(sky, target); // after the fighters that it has launched
     default: return NO_TARGET;
     }
 }

@@ -37,8 +37,7 @@ bool isLayer(const Node& node) {
 }
 
 Kind kindOf(const Ordnance& ordnance) {
-    return is<Bomb>(ordnance)           ? Kind::Bomb
-           : is<NuclearBomb>(ordnance)  ? Kind::NuclearBomb
+    return is<NuclearBomb>(ordnance)    ? Kind::NuclearBomb
            : is<CruiseRocket>(ordnance) ? Kind::CruiseRocket
            : is<Fau2Head>(ordnance)     ? Kind::Warhead
                                         : Kind::Shell;
@@ -46,16 +45,21 @@ Kind kindOf(const Ordnance& ordnance) {
 
 } // namespace
 
-const Sky& Lookout::look(const Node& battle) {
+const MC* aircraftIn(const Node& battle) {
     for (const Ref<Node>& child : battle.children())
         if (const auto* aircraft = as<MC>(*child))
-            sky.aircraft = aircraft;
+            return aircraft;
+    return nullptr;
+}
+
+const Sky& Lookout::look(const MC& aircraft) {
+    sky.aircraft = &aircraft;
     sky.heading = sky.aircraft->rotation;
     sky.velocity = sky.aircraft->flightState().worldVelocity() * -1;
 
     lastContacts.swap(sky.contacts);
     sky.contacts.clear();
-    search(battle);
+    search(*aircraft.parent());
     return sky;
 }
 
@@ -85,6 +89,8 @@ void Lookout::identify(const Node& node) {
         noteIf(zeppelin->isAlive(), Kind::Zeppelin);
     else if (const auto* bomber = dynamic_cast<const Bomber*>(&node))
         noteIf(!bomber->isDestroyed(), is<EnemyBomber3>(node) ? Kind::Minelayer : Kind::Bomber);
+    else if (const auto* bomb = as<Bomb>(node))
+        note(node, bomb->isWhole() ? Kind::Bomb : Kind::BurningBomb, node.position());
     else if (const auto* ordnance = dynamic_cast<const Ordnance*>(&node))
         noteIf(ordnance->isWhole(), kindOf(*ordnance));
     else if (is<Airliner>(node))

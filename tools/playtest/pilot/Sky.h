@@ -19,6 +19,7 @@ enum class Kind {
     Zeppelin,
     Airliner,
     Bomb,
+    BurningBomb, // hit, but deadly until it bursts
     NuclearBomb,
     CruiseRocket,
     Warhead,
