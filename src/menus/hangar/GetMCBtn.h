@@ -18,7 +18,7 @@ private:
     void act() override;
 
     Ref<Image> plate;
-    Ref<Image> p0; // the label's halves, on either side of the price
+    Ref<Image> p0; // the label's halves: a coin before the price, a word after it
     Ref<Image> p1;
     Ref<DigitStrip> price;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/Node.h"
+#include "menus/common/GlyphLine.h"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ public:
 private:
     bool hasCross;
     int shown = 0;
-    Ref<Node> glyphs;
+    Ref<GlyphLine> glyphs;
 };
 
 } // namespace qv

@@ -1,10 +1,8 @@
 #include "menus/map/DayBtn.h"
 
 #include "app/Global.h"
-#include "menus/common/MenuImage.h"
+#include "menus/common/GlyphLine.h"
 #include "menus/map/DayStars.h"
-
-#include <string>
 
 namespace qv {
 
@@ -44,23 +42,15 @@ DayBtn::DayBtn(int page, Place side) : DayBtn(page) {
 }
 
 void DayBtn::addLabel() {
-    const Ref<Node> line = btn->add<Node>();
-    double pen = 0;
-    const auto append = [&](const std::string& texture) {
-        const Ref<Node> image = line->add<MenuImage>(texture);
-        image->moveTo({pen, -image->height() / 2});
-        pen += image->width();
-    };
-
+    const Ref<GlyphLine> line = btn->add<GlyphLine>();
     if (level < FINAL_DAY) {
-        append("UI_day_x3");
-        pen += WORD_GAP;
-        for (const char digit : std::to_string(level + 1))
-            append(std::string("UI_dayN") + digit + "_x3");
+        line->append("UI_day_x3");
+        line->skip(WORD_GAP);
+        line->appendNumber(level + 1);
     } else {
-        append(level == FINAL_DAY ? "UI_fin_x3" : "UI_about_x3");
+        line->append(level == FINAL_DAY ? "UI_fin_x3" : "UI_about_x3");
     }
-    line->x = -pen / 2;
+    line->centreOnParent();
 }
 
 void DayBtn::onDragged(const Touch& touch) {
