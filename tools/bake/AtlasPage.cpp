@@ -14,6 +14,11 @@ namespace {
 // The game decodes a page per core, so pages grow beyond the first size only to keep a sequence together.
 constexpr std::array<Size, 3> PAGE_LIMITS = {{{2048, 2048}, {2048, 4096}, {4096, 4096}}};
 
+// Each change of page costs the game a draw call. Clouds, effects, rings and small parts are drawn between
+// each other all the time, so they share one page; only the airframes' long sequences go elsewhere.
+constexpr Size COMMON_PAGE_LIMIT = {2048, 4096};
+constexpr std::int64_t LARGEST_COMMON_AREA = 500'000; // pixels
+
 // Padding repeats a frame's edge: transparent where it was trimmed, solid where the content runs off the
 // picture. So neighbours never bleed in, and stretched or butted pictures show no seam.
 constexpr int PADDING = 1;
@@ -26,9 +31,9 @@ std::int64_t area(Size size) {
     return std::int64_t{size.width} * size.height;
 }
 
-std::int64_t paddedArea(const Frames* frames) {
+std::int64_t paddedArea(const AtlasEntry& texture) {
     std::int64_t sum = 0;
-    for (const Frame& frame : *frames)
+    for (const Frame& frame : *texture.frames)
         sum += area(paddedSize(frame));
     return sum;
 }
@@ -123,12 +128,18 @@ std::string AtlasPage::describe(const std::string& imageFile) const {
     return atlas.dump() + '\n';
 }
 
-std::vector<AtlasPage> packAtlas(std::vector<const Frames*> textures) {
-    // Largest first: the small ones then fill the gaps.
+std::vector<AtlasPage> packAtlas(std::vector<AtlasEntry> textures) {
+    // Largest first: the smaller ones then fill the gaps.
     std::ranges::stable_sort(textures, std::greater{}, paddedArea);
     std::vector<AtlasPage> pages;
-    for (const Frames* frames : textures)
-        place(*frames, pages);
+    AtlasPage common(COMMON_PAGE_LIMIT);
+    for (const AtlasEntry& texture : textures) {
+        const bool isCommon = texture.isInEveryBattle || paddedArea(texture) <= LARGEST_COMMON_AREA;
+        if (!isCommon || !common.tryToAdd(*texture.frames))
+            place(*texture.frames, pages);
+    }
+    if (!common.isEmpty())
+        pages.insert(pages.begin(), std::move(common));
     return pages;
 }
 

@@ -16,6 +16,7 @@ public:
     // Takes all of the frames or none of them.
     bool tryToAdd(std::span<const Frame> frames);
     void stopGrowing() { limit = used; }
+    bool isEmpty() const { return slots.empty(); }
 
     Bitmap draw() const;
     // JSON in the common "hash" layout.
@@ -34,7 +35,12 @@ private:
     std::vector<Slot> slots;
 };
 
+struct AtlasEntry {
+    const Frames* frames = nullptr;
+    bool isInEveryBattle = false;
+};
+
 // Packs one folder's textures, each on a single page where it fits.
-std::vector<AtlasPage> packAtlas(std::vector<const Frames*> textures);
+std::vector<AtlasPage> packAtlas(std::vector<AtlasEntry> textures);
 
 } // namespace bake

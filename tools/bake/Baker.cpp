@@ -76,10 +76,10 @@ void Baker::drawTextures() {
 }
 
 void Baker::writeAtlases(OutputFolder& output) const {
-    std::map<std::string, std::vector<const Frames*>> folders;
+    std::map<std::string, std::vector<AtlasEntry>> folders;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         for (const std::string& folder : catalogue.textures[i].atlasFolders())
-            folders[folder].push_back(&drawn[i]);
+            folders[folder].push_back({&drawn[i], catalogue.textures[i].isInEveryBattle()});
     }
 
     std::vector<std::pair<fs::path, AtlasPage>> pages;

@@ -13,6 +13,7 @@
 namespace bake {
 namespace {
 
+constexpr std::string_view EVERY_BATTLE = "battle";
 constexpr std::array<std::string_view, 7> BATTLE_FOLDERS = {
     "bomber0", "bomber1", "bomber2", "bomber3", "airliner", "zeppelin_fighter4", "cruiserockets"};
 constexpr std::array<std::string_view, 3> OTHER_FOLDERS = {"mc", "fighters01246", "fighters34567"};
@@ -22,6 +23,10 @@ bool isFolder(std::string_view name) {
 }
 
 } // namespace
+
+bool TextureSource::isInEveryBattle() const {
+    return std::ranges::count(folders, EVERY_BATTLE) > 0;
+}
 
 std::string TextureSource::frameName(int frame) const {
     if (!isSequence())
@@ -33,7 +38,7 @@ std::string TextureSource::frameName(int frame) const {
 std::vector<std::string> TextureSource::atlasFolders() const {
     std::vector<std::string> result;
     for (const std::string& folder : folders) {
-        if (folder == "battle")
+        if (folder == EVERY_BATTLE)
             result.insert(result.end(), BATTLE_FOLDERS.begin(), BATTLE_FOLDERS.end());
         else if (isFolder(folder))
             result.push_back(folder);

@@ -19,6 +19,7 @@ struct TextureSource {
     int digits = 5;
 
     bool isSequence() const { return name.ends_with('_'); }
+    bool isInEveryBattle() const;
     std::string frameName(int frame) const;
     std::vector<std::string> atlasFolders() const; // `folders`, with "battle" spelt out
 };
