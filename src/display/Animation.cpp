@@ -36,12 +36,15 @@ void AnimationClock::closeGaps() {
     for (std::size_t i = 0; i < running.size(); ++i)
         running[i]->slot = i;
 
+    const std::size_t firstFinished = spareTweens.size();
     for (auto& tween : tweens)
-        if (!tween->isOnClock()) {
-            tween->reset(nullptr, 0);
+        if (!tween->isOnClock())
             spareTweens.push_back(std::move(tween));
-        }
     std::erase(tweens, nullptr);
+
+    // Last, with the lists in order again: a callback may hold the last Ref to a node.
+    for (std::size_t i = firstFinished; i < spareTweens.size(); ++i)
+        spareTweens[i]->reset(nullptr, 0);
 }
 
 Tween& AnimationClock::newTween(Node& owner, Node* target) {

@@ -51,6 +51,16 @@ TEST_F(Animations, ATweenEndsWithItsOwnerOrItsTarget) {
     EXPECT_EQ(scene->x, 0);
 }
 
+TEST_F(Animations, AFinishedCallbackMayHoldTheLastRefToANode) {
+    Ref<Node> held = make<Node>();
+    held->delayCall(0.5, [this] { log.emplace_back("held"); });
+    scene->delayCall(0, [] {});
+    scene->delayCall(0, [held = std::move(held)] {});
+    scene->delayCall(0.5, [this] { log.emplace_back("scene"); });
+    step(30);
+    EXPECT_THAT(log, testing::ElementsAre("scene"));
+}
+
 TEST_F(Animations, ClipsLoopOrCompleteOnce) {
     const auto looping = scene->add<MovieClip>(std::vector<Texture>(4), 20);
     const auto once = scene->add<MovieClip>(std::vector<Texture>(4), 20);
