@@ -10,9 +10,9 @@ Node& SceneChange::addCover() {
 }
 
 void SceneChange::fade(Ease ease, double time, std::function<void()> whenCovered) {
-    Node& cover = addCover();
-    cover.alpha = 0;
-    tween(cover, time, ease).alpha(1).onComplete(std::move(whenCovered));
+    Node& cover0 = addCover();
+    cover0.alpha = 0;
+    tween(cover0, time, ease).alpha(1).onComplete(std::move(whenCovered));
 }
 
 // The panel covers the whole screen's width while the scene moves by half of it.
@@ -22,9 +22,9 @@ void SceneChange::slide(Node* oldScene, SlideDirection direction, Ease ease, dou
     if (oldScene)
         tween(*oldScene, time, ease).x(oldScene->x + shift);
     fade(ease, time, {});
-    Node& panel = addCover();
-    panel.x = -2 * shift;
-    tween(panel, time, ease).x(0).onComplete(std::move(whenCovered));
+    Node& cover1 = addCover();
+    cover1.x = -2 * shift;
+    tween(cover1, time, ease).x(0).onComplete(std::move(whenCovered));
 }
 
 } // namespace qv

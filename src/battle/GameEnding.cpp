@@ -142,11 +142,11 @@ void Game::onNuclearExploded() {
     isGameOver = true;
     closeControls();
 
-    const Ref<Node> flash = add<WhiteGroundSplash>();
-    flash->blendMode = BlendMode::Add;
-    flash->touchable = false;
-    flash->y = 3 * hh;
-    tween(*flash, 1.2, Ease::In).y(-hh);
+    const Ref<Node> nuclearWhiteGroundSplash = add<WhiteGroundSplash>();
+    nuclearWhiteGroundSplash->blendMode = BlendMode::Add;
+    nuclearWhiteGroundSplash->touchable = false;
+    nuclearWhiteGroundSplash->y = 3 * hh;
+    tween(*nuclearWhiteGroundSplash, 1.2, Ease::In).y(-hh);
     tween(*this, 1.3, Ease::In).y(hh - 200).onComplete([this] {
         global.dayType = DayType::Nuclear;
         closeJoystick();

@@ -48,8 +48,8 @@ struct ThumbAnimation {
 
 } // namespace
 
-Tutorial::Tutorial(std::function<void()> openJoystick)
-    : openJoystick(std::move(openJoystick)),
+Tutorial::Tutorial(std::function<void()> fromTutorialCtrl)
+    : fromTutorialCtrl(std::move(fromTutorialCtrl)),
       touchCircle(addCentred<Image>({3, 0}, Root::assetsLevels->texture("healthCircle_0051"))),
       thumb(add<Node>()), o1(thumb->addCentred<Image>({}, Root::assetsGame->texture("thumbO1_x3"))),
       o2(thumb->addCentred<Image>({}, Root::assetsGame->texture("thumbO2_x3"))), dayCurrent(add<DayBtn>(0)) {
@@ -69,7 +69,7 @@ void Tutorial::turnOff() {
 
 void Tutorial::onFrame() {
     if (++frCntTouchCtrl == JOYSTICK_OPENS_AT)
-        openJoystick();
+        fromTutorialCtrl();
     poseThumb();
     frCnt = (frCnt + 1) % LOOP_FRAMES;
     if (isOff)

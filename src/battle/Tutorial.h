@@ -10,7 +10,7 @@ namespace qv {
 class Tutorial : public Node {
 public:
     // The callback opens the real joystick, once the thumb has been seen for a second.
-    explicit Tutorial(std::function<void()> openJoystick);
+    explicit Tutorial(std::function<void()> fromTutorialCtrl);
 
     void turnOff();
 
@@ -19,7 +19,7 @@ private:
     void poseThumb();
     void fadeOut();
 
-    std::function<void()> openJoystick;
+    std::function<void()> fromTutorialCtrl;
     Ref<Image> touchCircle;
     Ref<Node> thumb;
     Ref<Image> o1; // the thumb itself
