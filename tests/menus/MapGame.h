@@ -18,12 +18,19 @@ std::vector<T*> nodesIn(Node& top) {
     return found;
 }
 
-inline std::vector<Image*> picturesIn(Node& top, std::string_view texture) {
-    const Rect& uv = Root::assetsLevels->texture(texture).uv;
+template <typename T>
+T& onlyIn(Node& top) {
+    const std::vector<T*> found = nodesIn<T>(top);
+    EXPECT_EQ(found.size(), 1U);
+    return *found.at(0);
+}
+
+inline std::vector<Image*> picturesIn(Node& top, std::string_view name,
+                                      const AssetManager& assets = *Root::assetsLevels) {
+    const Texture& texture = assets.texture(name);
     std::vector<Image*> found = nodesIn<Image>(top);
     std::erase_if(found, [&](const Image* image) {
-        return image->texture().page != Root::assetsLevels->texture(texture).page ||
-               image->texture().uv.centre() != uv.centre();
+        return image->texture().page != texture.page || image->texture().uv.centre() != texture.uv.centre();
     });
     return found;
 }
