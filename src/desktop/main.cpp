@@ -13,6 +13,7 @@
 #include "scenes/SceneFactory.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <random>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -27,6 +28,13 @@ extern "C" const char* __lsan_default_suppressions() {
 using namespace qv;
 
 namespace {
+
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+// Left to itself, the C library soon takes even whole atlas pages from its heaps, and keeps them when freed.
+void giveLargeBlocksBackAtOnce() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 // Closing the window unloads the graphics driver, and all that it still holds would then look leaked.
 void checkForLeaksNow() {
@@ -64,6 +72,7 @@ void play(Window& window) {
 } // namespace
 
 int main() try {
+    giveLargeBlocksBackAtOnce();
     MainLoop::catchSignals();
     Window window("Quorvane");
     play(window);

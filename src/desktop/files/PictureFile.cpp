@@ -7,6 +7,7 @@
 #include <spng.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/mman.h>
 
 namespace qv {
 
@@ -16,11 +17,23 @@ namespace {
 
 constexpr int CHANNELS = 4;
 constexpr int LARGEST_SIDE = 16384;
+constexpr std::size_t HUGE_PAGE_BYTES = 2 << 20;
 constexpr std::size_t PNG_HEADER_BYTES = 33;
 constexpr std::string_view PNG_ENDING = "IEND\xAE\x42\x60\x82";
 
 std::size_t byteCount(const Bitmap& picture) {
     return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * CHANNELS;
+}
+
+// Touching fresh memory 4 KB at a time can take longer than the decoding itself. Huge pages are only a wish.
+std::vector<std::uint8_t> blankPixels(std::size_t bytes) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(bytes);
+    void* start = pixels.data();
+    if (std::size_t room = bytes; std::align(HUGE_PAGE_BYTES, HUGE_PAGE_BYTES, start, room) != nullptr)
+        madvise(start, room, MADV_HUGEPAGE);
+    pixels.resize(bytes);
+    return pixels;
 }
 
 void premultiply(std::vector<std::uint8_t>& pixels) {
@@ -49,7 +62,7 @@ public:
 
     Bitmap decode() {
         Bitmap picture = measure();
-        picture.pixels.resize(byteCount(picture));
+        picture.pixels = blankPixels(byteCount(picture));
         check(spng_decode_image(context.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_RGBA8,
                                 SPNG_DECODE_TRNS));
         premultiply(picture.pixels);
