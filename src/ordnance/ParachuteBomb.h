@@ -23,6 +23,8 @@ public:
 
     // Where the mine itself hangs.
     Point minePoint() const;
+    // It has been dropped, and its canopy is not open yet.
+    bool isFalling() const { return frCnt < frCntLim; }
 
     bool isDesapeared = false; // it goes for good once it is off the screen
 

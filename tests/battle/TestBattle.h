@@ -3,6 +3,7 @@
 #include "app/Global.h"
 #include "app/Root.h"
 #include "battle/Game.h"
+#include "playtest/Controls.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -31,9 +32,7 @@ public:
     // All that are in the battle now, in drawing order.
     template <typename T>
     std::vector<T*> all() const {
-        std::vector<T*> found;
-        collect(sceneNode(), found);
-        return found;
+        return playtest::findAll<T>(sceneNode());
     }
 
     // As if a hit had taken so much health from the enemies.
@@ -47,14 +46,6 @@ private:
         options.record = recordWith(values);
         options.prepare = enableAnalytics;
         return options;
-    }
-
-    template <typename T>
-    static void collect(Node& node, std::vector<T*>& found) {
-        if (auto* match = dynamic_cast<T*>(&node))
-            found.push_back(match);
-        for (const Ref<Node>& child : node.children())
-            collect(*child, found);
     }
 };
 

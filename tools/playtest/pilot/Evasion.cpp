@@ -19,12 +19,14 @@ struct Danger {
     double berth;   // px; a mine goes off on the wingtips, the others only on the cockpit
     double slowest; // times its present speed
     double fastest;
+    std::optional<Point> velocity = std::nullopt; // that it is about to have, whatever it has now
 };
 
 // clang-format off
-constexpr std::array<Danger, 4> DANGERS{{
-//   kind               berth slowest fastest
+constexpr std::array<Danger, 5> DANGERS{{
+//   kind               berth slowest fastest velocity
     {Kind::Mine,        48,   0.2,    1},
+    {Kind::FallingMine, 48,   0,      1,      Point{0, 6}},
     {Kind::Bomb,        32,   1,      1.5},
     {Kind::BurningBomb, 32,   0,      0.6},
     {Kind::Shell,       32,   0.8,    1},
@@ -32,26 +34,28 @@ constexpr std::array<Danger, 4> DANGERS{{
 // clang-format on
 
 struct Hazard {
-    const Contact& contact;
     const Danger& danger;
+    Point position;
+    Point velocity;
 
     double gapSquared(Point point, int frame) const {
-        const double speedSquared = contact.velocity.lengthSquared();
-        const Point offset = point - contact.position;
+        const Point offset = point - position;
+        const double speedSquared = velocity.lengthSquared();
         const double abreast =
-            speedSquared > 0 ? (offset.x * contact.velocity.x + offset.y * contact.velocity.y) / speedSquared
-                             : 0;
-        const double frames = std::clamp(abreast, danger.slowest * frame, danger.fastest * frame);
-        return distanceSquared(contact.positionAfter(frames), point);
+            speedSquared > 0 ? (offset.x * velocity.x + offset.y * velocity.y) / speedSquared : 0;
+        return distanceSquared(
+            offset, velocity * std::clamp(abreast, danger.slowest * frame, danger.fastest * frame));
     }
 };
 
 std::vector<Hazard> hazardsInReach(const Sky& sky) {
     std::vector<Hazard> hazards;
     for (const Danger& danger : DANGERS)
-        for (const Contact& contact : sky.all(danger.kind))
-            if (contact.distance() < danger.berth + HORIZON * (TOP_SPEED + lengthOf(contact.velocity)))
-                hazards.push_back({contact, danger});
+        for (const Contact& contact : sky.all(danger.kind)) {
+            const Point velocity = danger.velocity.value_or(contact.velocity);
+            if (contact.distance() < danger.berth + HORIZON * (TOP_SPEED + lengthOf(velocity)))
+                hazards.push_back({danger, contact.position, velocity});
+        }
     return hazards;
 }
 

@@ -82,7 +82,7 @@ void Lookout::identify(const Node& node) {
     if (const auto* fighter = as<EnemyFighter>(node))
         noteIf(fighter->isAlive(), Kind::Fighter);
     else if (const auto* mine = as<ParachuteBomb>(node))
-        note(node, Kind::Mine, mine->minePoint());
+        note(node, mine->isFalling() ? Kind::FallingMine : Kind::Mine, mine->minePoint());
     else if (const auto* crate = as<Booster>(node); crate && crate->isInPlay())
         note(node, crate->holdsHealth() ? Kind::HealthCrate : Kind::MoneyCrate, crate->boxPoint());
     else if (const auto* zeppelin = as<Zeppelin>(node))

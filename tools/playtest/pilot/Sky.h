@@ -25,6 +25,7 @@ enum class Kind {
     Warhead,
     Shell,
     Mine,
+    FallingMine,
     MoneyCrate,
     HealthCrate,
     OwnRocket,
