@@ -148,12 +148,12 @@ void Booster::pick() {
     isPicked = true;
     booster0->visible = booster1->visible = false;
     parachute->dropCords();
-    if (type == BoosterType::Money)
+    if (type == BoosterType::Money) {
         Root::sounds->playANESound(Effect::CratePicked);
+        ++global.boostersPicked; // before the news, on which the tutorial reckons up its income
+    }
     --global.boostersNum;
     send(BOOSTER_PICKED, {boxPoint(), type, money});
-    if (type == BoosterType::Money)
-        ++global.boostersPicked;
 }
 
 // A pick, this crate's own too, blows the canopy aside; and the money on the screen follows in a chain.

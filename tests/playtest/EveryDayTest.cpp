@@ -1,5 +1,8 @@
 #include "app/Global.h"
+#include "enemies/large/Airliner.h"
 #include "playtest/Battle.h"
+#include "playtest/Controls.h"
+#include "playtest/Referee.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +31,9 @@ TEST_P(EveryDay, IsWonByTheAutopilotWithAllItsCrates) {
         const BattleReport report = playDay(day, Player::Autopilot, fullyArmed(day));
         EXPECT_TRUE(report.isWon()) << report;
         EXPECT_EQ(report.stars, MAX_STARS) << report;
-        EXPECT_EQ(report.income, Tables::INCOME.at(day)) << report;
+        // Nobody is there to drop the final day's crate.
+        const int unclaimed = day == FINAL_DAY ? Tables::BOOSTERS_NUM_AND_PRICE_ARR.at(day).price : 0;
+        EXPECT_EQ(report.income, Tables::INCOME.at(day) - unclaimed) << report;
     }
 }
 
@@ -45,32 +50,54 @@ TEST_P(EveryDay, IsNotWonByAnIdlePlayer) {
 INSTANTIATE_TEST_SUITE_P(Days, EveryDay, testing::Range(0, DAY_COUNT, DAYS_A_TEST),
                          testing::PrintToStringParamName());
 
-TEST(IdlePlayer, LosesInEachWayAndIsShownWhatIsLeft) {
-    struct Defeat {
-        int day;
-        BattleResult result;
-        DayType dayType;
-    };
-    constexpr Defeat DEFEATS[] = {
+struct Loss {
+    int day;
+    BattleResult result;
+    DayType dayType;
+};
+
+void expectHandOver(Session& session, const Loss& defeat) {
+    EXPECT_EQ(session.scene(), SceneId::Days);
+    EXPECT_EQ(global.dayType, defeat.dayType);
+    EXPECT_EQ(session.stored("levelLim"), defeat.day);
+}
+
+TEST(Defeat, ComesToAnIdlePlayerAndLeavesItsMarkOnTheMap) {
+    constexpr Loss DEFEATS[] = {
         {30, BattleResult::AircraftLost, DayType::Normal},
-        {31, BattleResult::AirlinerLost, DayType::Normal},
         {3, BattleResult::GroundLost, DayType::Burning},  // bombs
         {61, BattleResult::GroundLost, DayType::Burning}, // cruise rockets
         {87, BattleResult::Skipped, DayType::Nuclear},
         {FINAL_DAY, BattleResult::Skipped, DayType::Nuclear},
     };
-    for (const auto& [day, result, dayType] : DEFEATS) {
-        SCOPED_TRACE(day);
+    for (const Loss& defeat : DEFEATS) {
+        SCOPED_TRACE(defeat.day);
         Session session;
-        enterDay(session, day);
+        enterDay(session, defeat.day);
         const BattleReport report = playBattle(session, Player::Idle);
-        EXPECT_EQ(report.result, result) << report;
+        EXPECT_EQ(report.result, defeat.result) << report;
         EXPECT_EQ(report.stars, 0);
         EXPECT_EQ(report.income, 0);
-        EXPECT_EQ(session.scene(), SceneId::Days);
-        EXPECT_EQ(global.dayType, dayType);
-        EXPECT_EQ(session.stored("levelLim"), day);
+        expectHandOver(session, defeat);
     }
+}
+
+// An idle player would leave the airliner behind, and off the screen it is safe.
+TEST(Defeat, ComesToAnEscortThatOnlyKeepsTheAirlinerCompany) {
+    constexpr Loss DEFEAT{71, BattleResult::AirlinerLost, DayType::Normal};
+    Session session;
+    enterDay(session, DEFEAT.day);
+    const Ref<Referee> referee = make<Referee>();
+    const Node& airliner = *findAll<Airliner>(session.sceneNode()).front();
+    const Point thumb{static_cast<double>(global.halfStageWidth), global.halfStageHeight + 100.0};
+    session.down(thumb);
+    while (!referee->result && session.frame() < LONGEST_BATTLE) {
+        session.move(thumb + airliner.position() * 0.5);
+        session.step();
+    }
+    EXPECT_EQ(referee->result, DEFEAT.result);
+    ASSERT_TRUE(session.stepUntilScene(SceneId::Days));
+    expectHandOver(session, DEFEAT);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Global.h"
 #include "app/Root.h"
+#include "playtest/Referee.h"
 #include "playtest/pilot/Autopilot.h"
 
 #include <ostream>
@@ -11,17 +12,6 @@ namespace qv::playtest {
 namespace {
 
 constexpr int LONGEST_ENTRY = 60 * STEPS_PER_SECOND; // the final day has a launch and a flight to show first
-
-// Hears the result from outside the display tree.
-class Referee : public Node {
-public:
-    Referee() { subscribe<&Referee::onGameOver>(GAME_OVER); }
-
-    std::optional<BattleResult> result;
-
-private:
-    void onGameOver(const BattleResult& announced) { result = result.value_or(announced); }
-};
 
 } // namespace
 
