@@ -79,8 +79,8 @@ Shader pilot(float phase) {
     }
     const Strokes helmet = {{head, head, 0.95F, 0.95F}};
     return [=](Vec point) {
-        const Rgba suit = mix(rgb(0xFFEBD8), rgb(0xD9A48C), ramp(-4.5F, 0, point.y));
-        return over(rgb(0xFF9430) * coverage(helmet, point), suit * coverage(figure, point));
+        const Rgba suit = mix(rgb(0x24406E), rgb(0x0A0E1C), ramp(-4.5F, 0, point.y));
+        return over(WHITE * coverage(helmet, point), suit * coverage(figure, point));
     };
 }
 

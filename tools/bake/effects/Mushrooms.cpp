@@ -23,9 +23,9 @@ struct Tier {
 // From the cool crown at the back to the rim that rolls in under the fireball.
 constexpr Tier TIERS[] = {
     {.lobes = 1, .centre{0, -30}, .reach{0, 0}, .span = 0, .radius = 26, .height = -20, .heat = 0.35F},
-    {.lobes = 11, .centre{0, -22}, .reach{44, 30}, .span = 1.6F, .radius = 12, .height = 0, .heat = 0.37F},
-    {.lobes = 9, .centre{0, -17}, .reach{40, 22}, .span = 1.5F, .radius = 12, .height = 4, .heat = 0.47F},
-    {.lobes = 9, .centre{0, -7}, .reach{46, 18}, .span = 1.45F, .radius = 11, .height = 8, .heat = 0.57F},
+    {.lobes = 11, .centre{0, -22}, .reach{44, 30}, .span = 1.6F, .radius = 12, .height = 0, .heat = 0.42F},
+    {.lobes = 9, .centre{0, -17}, .reach{40, 22}, .span = 1.5F, .radius = 12, .height = 4, .heat = 0.5F},
+    {.lobes = 9, .centre{0, -7}, .reach{46, 18}, .span = 1.45F, .radius = 11, .height = 8, .heat = 0.59F},
     {.lobes = 8, .centre{0, 1}, .reach{38, 13}, .span = 1.4F, .radius = 9, .height = 12, .heat = 0.73F},
     {.lobes = 6, .centre{0, 5}, .reach{23, 7}, .span = 1.3F, .radius = 7, .height = 15, .heat = 0.88F},
     {.lobes = 3, .centre{0, 9}, .reach{7, 3}, .span = 1.2F, .radius = 6, .height = 16, .heat = 0.95F},
@@ -51,7 +51,7 @@ Billows capBillows() {
             cap.lobes.push_back({.centre = centre,
                                  .radius = tier.radius * dice.between(0.85F, 1.15F),
                                  .height = tier.height + dice.between(-1, 1),
-                                 .heat = tier.heat - 0.07F * along * along,
+                                 .heat = tier.heat - 0.04F * along * along,
                                  .inward = toRoot * (1 / toRoot.length())});
         }
     }
@@ -62,7 +62,7 @@ TextureSource cap(const char* name, Palette palette) {
     return still({.name = name, .folders = {"bomber2"}, .size = {250, 200}, .origin = {125, 145}},
                  [palette, billows = capBillows()](Vec point) {
                      const auto [heat, coverage] = billows.at(point * (1 / ZOOM));
-                     const float glow = bell(point.x, 58) * bell(point.y - 8, 22);
+                     const float glow = bell(point.x, 50) * bell(point.y - 8, 19);
                      return over(palette(heat) * coverage, palette(0.75F) * (0.7F * glow));
                  });
 }
