@@ -30,7 +30,7 @@ DigitStrip::DigitStrip(const DigitFont& font, int maxDigits, Color color) {
     const Texture& strip = Root::assetsLevels->texture(font.texture);
     double left = 0;
     for (std::size_t digit = 0; digit < glyphs.size(); ++digit) {
-        glyphs[digit] = slice(strip, left, font.widths[digit] * LOGICAL_PER_FILE_PIXEL);
+        glyphs[digit] = slice(strip, left, font.imgWidthArr[digit] * LOGICAL_PER_FILE_PIXEL);
         left += glyphs[digit].width;
     }
     for (int i = 0; i < maxDigits; ++i) {

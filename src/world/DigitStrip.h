@@ -11,7 +11,7 @@ namespace qv {
 // One texture with the digits 0 to 9 side by side.
 struct DigitFont {
     std::string_view texture;
-    std::array<double, 10> widths; // in the file's pixels
+    std::array<double, 10> imgWidthArr; // in the file's pixels
 };
 
 inline constexpr DigitFont COUNTER_DIGITS{"levelMoneyNs_x3", {30, 17, 28, 26, 27, 28, 28, 28, 26, 28}};

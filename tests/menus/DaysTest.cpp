@@ -133,6 +133,20 @@ TEST(Days, TheLastPageIsPassedThroughInEitherDirectionOnceTheCampaignIsWon) {
     }
 }
 
+TEST(Days, AFingerThatWasDownBeforeTheAboutPageDoesNotCloseItByMoving) {
+    MapGame game(CAMPAIGN_COMPLETE);
+    game.turnPage(spot::PREVIOUS_DAY);
+    game.down(spot::FIGHT);
+    game.step(40);
+    game.move({180, 400});
+    game.step(10 * STEPS_PER_SECOND);
+    EXPECT_EQ(volumesOf(game, "about00").size(), 1U);
+    game.up();
+    game.step(60);
+    EXPECT_THAT(volumesOf(game, "about00"), IsEmpty());
+    expectAtRest(game, FINAL_DAY);
+}
+
 TEST(Days, TheDayOnShowStartsBehindTheLoaderOnlyIfItNeedsOtherTextures) {
     for (const auto& [newest, loaders] : {std::pair{19, 0U}, {20, 1U}}) {
         MapGame game(newest);
@@ -206,8 +220,10 @@ TEST(Days, TheThirdOpeningGivesWayToAnAdOnlyPastTheAdsFirstDay) {
 
     global.adsFirstLevel = 5;
     global.adsStepCnt = 1;
-    game.openOn(5, 0);
-    EXPECT_EQ(game.scene(), SceneId::Days);
+    game.openOn(5);
+    game.turnPage(spot::PREVIOUS_DAY); // neither this page nor the duel screen's two count
+    root().showScene(SceneId::Pvp);
+    EXPECT_EQ(global.adsStepCnt, 2);
     game.openOn(5, 0);
     EXPECT_EQ(game.scene(), SceneId::ADS);
     ASSERT_TRUE(game.stepUntilScene(SceneId::Days));

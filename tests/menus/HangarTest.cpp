@@ -215,6 +215,16 @@ TEST(Hangar, OpensByCountingInTheIncomeAndLaterOnOffersTheSecondModel) {
     }
 }
 
+TEST(Hangar, TheBuyButtonGrowsInOpaqueUnlessNothingIsLeftToSell) {
+    for (const auto& [model, alpha] : {std::pair{0, 1}, {3, 0}}) {
+        HangarGame game({{"MCType", model}});
+        game.tap(RIGHT_CARD);
+        game.step(3);
+        EXPECT_GT(game.buyButton().scaleX, 0);
+        EXPECT_EQ(game.buyButton().alpha, alpha);
+    }
+}
+
 TEST(Hangar, TheLoadoutMakesRoomForWhatIsBought) {
     HangarGame game({{"moneyTotal", 99999}, {"MCRocketsCount", 3}, {"jetsNum", 1}});
     const auto expectAt = [&](std::string_view icon, const std::vector<double>& xs) {

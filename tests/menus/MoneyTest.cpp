@@ -126,7 +126,7 @@ TEST(DigitStrip, EachGlyphIsItsOwnCellOfTheStrip) {
         for (std::size_t i = 1; i < glyphs.size(); ++i)
             EXPECT_NEAR(glyphs[i]->texture().uv.x, glyphs[i - 1]->texture().uv.right(), 1e-9);
         EXPECT_NEAR(glyphs.back()->texture().uv.right(), strip.uv.right(), strip.uv.width / 200);
-        EXPECT_NEAR(figure->figureWidth(), strip.width - font.widths[0] / 3, 0.2);
+        EXPECT_NEAR(figure->figureWidth(), strip.width - font.imgWidthArr[0] / 3, 0.2);
     }
 }
 

@@ -17,11 +17,11 @@ void Button::onTouch(const Touch& touch) {
         if (touch.phase == TouchPhase::Moved)
             onDragged(touch);
         else
-            endPress();
+            onEnded();
     }
 }
 
-void Button::endPress() {
+void Button::onEnded() {
     if (std::exchange(finger, std::nullopt))
         onReleased();
 }

@@ -13,7 +13,7 @@ inline constexpr Event<> CANCEL_PRESSES{"cancelPresses"};
 class Button : public Node {
 public:
     // Ends a press as lifting the finger would; the rest of that touch is ignored.
-    void endPress();
+    void onEnded();
     bool isPressed() const { return finger.has_value(); }
 
 protected:

@@ -11,12 +11,12 @@ constexpr double SLIDE_BACK_TIME = 0.5; // seconds
 
 } // namespace
 
-void EdgeBtn::onDragged(const Touch& touch) {
+void EdgeBtn::dragRow(double dX) {
     Node& row = *parent();
-    row.x += whole(touch.position.x) - whole(touch.previous.x);
+    row.x += dX;
     row.x = place == Place::Left ? std::max(row.x, 0.0) : std::min(row.x, 0.0);
     if (std::abs(row.x) > PULL_TO_RELEASE)
-        endPress();
+        onEnded();
 }
 
 void EdgeBtn::onCancelled() {

@@ -18,8 +18,10 @@ protected:
     explicit EdgeBtn(Place side) : place(side) {}
 
     bool acceptsPress() const override { return place != Place::Centre; }
-    void onDragged(const Touch& touch) override;
     void onCancelled() override;
+
+    // Moves the row with the finger, and ends the press once it is pulled far enough.
+    void dragRow(double dX);
     // For a press that led nowhere.
     void letRowSlideBack();
 

@@ -83,7 +83,8 @@ void Upgrade::addCarousel() {
     getMCBtn = add<GetMCBtn>();
     getMCBtn->y = OWNED.buyButtonY;
     getMCBtn->setScale(OWNED.buyButtonScale);
-    getMCBtn->alpha = 0;
+    // With nothing left to sell it must not show on its way aside for the locked model.
+    getMCBtn->alpha = global.MCType == Tables::MAX_MC_TYPE ? 0 : 1;
 
     lockedIcon = addCentred<MenuImage>(LOCK_AT, "UI_lockedIcon_x3", lightColorOf(LOCKED_MODEL));
     lockedIcon->alpha = 0;

@@ -64,10 +64,12 @@ void UpgradeMC::onPressed() {
 void UpgradeMC::onDragged(const Touch& touch) {
     isPulledIn = ancestor<Upgrade>()->dragMCs(whole(touch.position.x) - whole(touch.previous.x), id);
     if (isPulledIn)
-        endPress();
+        onEnded();
 }
 
 void UpgradeMC::onReleased() {
+    for (const Ref<Node>& arrow : arrows)
+        arrow->y = NAME_AT_REST.at.y;
     Root::sounds->playANESound(Effect::ButtonReleased);
     ancestor<Upgrade>()->toAnotherMC(id, isPulledIn ? PULLED_SCROLL_TIME : Upgrade::SCROLL_TIME);
 }
@@ -78,7 +80,7 @@ void UpgradeMC::easeParts() {
     easeToward(*nameLabel, name, EASING);
     approach(fill->alpha, fillAlpha, EASING);
     for (const Ref<Node>& arrow : arrows) {
-        arrow->y = nameLabel->y;
+        approach(arrow->y, name.at.y, EASING);
         approach(arrow->alpha, isPressed() || isOnShow() ? 0 : 1, EASING);
     }
 }

@@ -15,19 +15,20 @@ constexpr Point ROCKET_START{65, -24};
 constexpr Point ENGINE_START{30, 5};
 
 // The slot tables have a row for each number owned, from one up.
-constexpr Point GUN_SLOTS[Tables::MAX_MACHINE_GUNS][Tables::MAX_MACHINE_GUNS] = {
+constexpr Point bulletsDataArr[Tables::MAX_MACHINE_GUNS][Tables::MAX_MACHINE_GUNS] = {
     {{0, -64}},
     {{-7, -64}, {7, -64}},
     {{-20, -57}, {0, -64}, {20, -57}},
     {{-25, -57}, {-7, -64}, {7, -64}, {25, -57}},
 };
 
-constexpr Point ENGINE_SLOTS[Tables::MAX_JETS][Tables::MAX_JETS] = {
+constexpr Point enginesDataArr[Tables::MAX_JETS][Tables::MAX_JETS] = {
     {{0, 5}},
     {{-30, 5}, {30, 5}},
 };
 
-constexpr double ROCKET_X_BESIDE_TWO_ENGINES[Tables::MAX_ROCKETS][Tables::MAX_ROCKETS] = {
+// The rockets' x when there are two engines.
+constexpr double rocketsDataArr[Tables::MAX_ROCKETS][Tables::MAX_ROCKETS] = {
     {0},
     {-5, 5},
     {-10, 0, 10},
@@ -46,7 +47,7 @@ constexpr double ROCKET_PITCH = 10;
 // Counted from the left. With no engines on the wings the rockets fill them from the fuselage outward.
 double rocketX(int index, int count) {
     if (global.jetsNum == Tables::MAX_JETS)
-        return ROCKET_X_BESIDE_TWO_ENGINES[count - 1][index];
+        return rocketsDataArr[count - 1][index];
     const int onTheLeft = (count + 1) / 2;
     if (index < onTheLeft)
         return -INNERMOST_ROCKET_X - ROCKET_PITCH * (onTheLeft - 1 - index);
@@ -75,11 +76,11 @@ Weapons::Icons Weapons::addIcons(std::string_view texture, int count, Point star
 
 void Weapons::easeIntoSlots() {
     for (int i = 0; i < global.MCMachineGunCount; ++i)
-        easeToward(*guns.at(i), {GUN_SLOTS[global.MCMachineGunCount - 1][i]}, EASING);
+        easeToward(*guns.at(i), {bulletsDataArr[global.MCMachineGunCount - 1][i]}, EASING);
     for (int i = 0; i < global.MCRocketsCount; ++i)
         easeToward(*rockets.at(i), {{rocketX(i, global.MCRocketsCount), ROCKET_START.y}}, EASING);
     for (int i = 0; i < global.jetsNum; ++i)
-        easeToward(*engines.at(i), {ENGINE_SLOTS[global.jetsNum - 1][i]}, EASING);
+        easeToward(*engines.at(i), {enginesDataArr[global.jetsNum - 1][i]}, EASING);
 }
 
 } // namespace qv

@@ -55,7 +55,7 @@ void DayBtn::addLabel() {
 
 void DayBtn::onDragged(const Touch& touch) {
     if (level != LAST_PAGE)
-        EdgeBtn::onDragged(touch);
+        dragRow(whole(touch.position.x) - whole(touch.previous.x));
 }
 
 void DayBtn::act() {

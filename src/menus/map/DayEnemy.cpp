@@ -9,13 +9,13 @@ namespace qv {
 
 namespace {
 
-struct Silhouette {
-    std::string_view texture;
-    Point tail; // where the contrail begins
+struct BodyTraceEntry {
+    std::string_view texture; // of the silhouette
+    Point tail;               // where the contrail begins
 };
 
 // By kind.
-constexpr std::array<Silhouette, 11> SILHOUETTES{{
+constexpr std::array<BodyTraceEntry, 11> BODY_TRACE_ARR{{
     {.texture = "levelFighter0_x3", .tail = {-12, 0}},
     {.texture = "levelFighter1_x3", .tail = {-12.4, 0}},
     {.texture = "levelFighter2_x3", .tail = {-13.2, 1.9}},
@@ -46,7 +46,7 @@ double startTraceWidth(double xAhead) {
 } // namespace
 
 DayEnemy::DayEnemy(EnemyKind kind, Point at, double size, int sign, bool isNuclear) : Drifter(TRACE_GROWTH) {
-    const Silhouette& silhouette = SILHOUETTES.at(static_cast<std::size_t>(kind));
+    const BodyTraceEntry& silhouette = BODY_TRACE_ARR.at(static_cast<std::size_t>(kind));
     moveTo(at);
     scaleY = FULL_SCALE * size;
     scaleX = scaleY * sign;

@@ -14,10 +14,10 @@ constexpr double LEAST_ROOM_ABOVE = 124; // px
 
 } // namespace
 
-DayRow::DayRow(int page) : centrePage(page) {
-    for (const Place side : {Place::Left, Place::Centre, Place::Right})
-        buttons.at(signOf(side) + 1) = addButton(pageBeside(page, side), side);
-}
+DayRow::DayRow(int page)
+    : centrePage(page), dayBtnPrev(addButton(pageBeside(page, Place::Left), Place::Left)),
+      dayBtnCurrent(addButton(page, Place::Centre)),
+      dayBtnNext(addButton(pageBeside(page, Place::Right), Place::Right)) {}
 
 Ref<DayBtn> DayRow::addButton(int page, Place side) {
     const Ref<DayBtn> button = add<DayBtn>(page, side);
@@ -27,26 +27,26 @@ Ref<DayBtn> DayRow::addButton(int page, Place side) {
 }
 
 void DayRow::slide(Place from, double delay, double seconds) {
-    const auto [left, centre, right] = buttons;
     centrePage = pageBeside(centrePage, from);
-    const Ref<DayBtn> entering = addButton(pageBeside(centrePage, from), from);
-    entering->x *= 2;
-    Ref<DayBtn> leaving;
-    if (from == Place::Right) {
-        buttons = {centre, right, entering};
-        leaving = left;
-    } else {
-        buttons = {entering, left, centre};
-        leaving = right;
-    }
+    const Ref<DayBtn> dayBtnAnother = addButton(pageBeside(centrePage, from), from);
+    dayBtnAnother->x *= 2;
+
+    Ref<DayBtn>& ahead = from == Place::Right ? dayBtnNext : dayBtnPrev;
+    Ref<DayBtn>& behind = from == Place::Right ? dayBtnPrev : dayBtnNext;
+    const Ref<DayBtn> leaving = behind;
+    behind = dayBtnCurrent;
+    dayBtnCurrent = ahead;
+    ahead = dayBtnAnother;
 
     const auto moveToPlace = [&](DayBtn& button, int place) -> Tween& {
         return tween(button, seconds, Ease::Out).x(place * global.halfStageWidth).delay(delay);
     };
-    for (const Place side : {Place::Left, Place::Centre, Place::Right}) {
-        DayBtn& button = *buttons.at(signOf(side) + 1);
+    const auto takeRole = [&](DayBtn& button, Place side) {
         moveToPlace(button, signOf(side)).onStart([&button, side] { button.switchTo(side); });
-    }
+    };
+    takeRole(*dayBtnPrev, Place::Left);
+    takeRole(*dayBtnCurrent, Place::Centre);
+    takeRole(*dayBtnNext, Place::Right);
     moveToPlace(*leaving, -2 * signOf(from)).onComplete([button = leaving.get()] { button->dispose(); });
     recentre(delay, seconds);
 }

@@ -3,8 +3,6 @@
 #include "app/Campaign.h"
 #include "menus/map/DayBtn.h"
 
-#include <array>
-
 namespace qv {
 
 // The pages form a ring.
@@ -26,7 +24,9 @@ private:
     Ref<DayBtn> addButton(int page, Place side);
 
     int centrePage;
-    std::array<Ref<DayBtn>, 3> buttons; // from left to right
+    Ref<DayBtn> dayBtnPrev;
+    Ref<DayBtn> dayBtnCurrent;
+    Ref<DayBtn> dayBtnNext;
 };
 
 } // namespace qv

@@ -51,7 +51,7 @@ void Days::onAddedToStage() {
 }
 
 void Days::showUISoon() {
-    pendingShowUI = delayCall(SHOW_UI_DELAY, [this] { showUI(); });
+    delayCallIA = delayCall(SHOW_UI_DELAY, [this] { showUI(); });
 }
 
 void Days::showUI() {
@@ -64,7 +64,7 @@ void Days::showUI() {
 }
 
 void Days::hideUI() {
-    pendingShowUI.cancel();
+    delayCallIA.cancel();
     tween(*currentDay->playBtn, 0.2, Ease::Out).alpha(0);
     tween(*daysBtns, FADE_TIME, Ease::Out).alpha(0);
     fadeControlsTo(0);
@@ -95,7 +95,7 @@ void Days::prepareForAbout() {
 }
 
 void Days::onAboutTouch(const Touch& touch) {
-    if (!currentDay->about)
+    if (!currentDay->about || touch.phase == TouchPhase::Moved)
         return;
     currentDay->about->toDot();
     if (touch.phase != TouchPhase::Ended)

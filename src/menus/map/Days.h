@@ -38,12 +38,12 @@ private:
 
     Ref<Node> days;
     Ref<DayRow> daysBtns;
-    Timer pendingShowUI;
+    Timer delayCallIA;                       // of showUI
     Place fromAboutDirection = Place::Right; // the way on from the last page
 
-    Ref<Node> aboutCircle; // peeks in when the last page is refused
-    double shakeSpeed = 0; // px a frame
-    int shakeFrames = 0;
+    Ref<Node> aboutCircle;         // peeks in when the last page is refused
+    double levelCurrentXSpeed = 0; // of the shake, px a frame
+    int frCnt = 0;                 // frames of the shake
 };
 
 } // namespace qv

@@ -107,17 +107,17 @@ void Days::refusePageChange(Place side) {
     daysBtns->recentre(0, WIPE_TIME);
     if (side == Place::Left)
         aboutCircle = addCentred<MenuImage>({-global.halfStageWidth - ROUNDEL_OFFSET, 0}, "aboutObj18_x3");
-    shakeSpeed = -signOf(side) * SHAKE_KICK;
-    shakeFrames = 0;
+    levelCurrentXSpeed = -signOf(side) * SHAKE_KICK;
+    frCnt = 0;
     startFrames<&Days::shake>();
 }
 
 void Days::shake() {
-    shakeSpeed = -currentDay->x * SHAKE_STIFFNESS + shakeSpeed * SHAKE_DAMPING;
-    shift(*currentDay, currentDay->x + shakeSpeed);
+    levelCurrentXSpeed = -currentDay->x * SHAKE_STIFFNESS + levelCurrentXSpeed * SHAKE_DAMPING;
+    shift(*currentDay, currentDay->x + levelCurrentXSpeed);
     if (aboutCircle)
         aboutCircle->x = currentDay->x - global.halfStageWidth - ROUNDEL_OFFSET;
-    if (++shakeFrames < SHAKE_FRAMES)
+    if (++frCnt < SHAKE_FRAMES)
         return;
 
     shift(*currentDay, 0);

@@ -14,9 +14,9 @@ constexpr double NEAREST_CLOUD_ALPHA = 0.7;
 
 } // namespace
 
-LevelCloud::LevelCloud(const CloudXYEntry& entry, Color color, double kAlpha, int variant, double dX)
+LevelCloud::LevelCloud(const CloudXYEntry& entry, Color color, double kAlpha, int typeID, double dX)
     : Drifter(dX * entry.size) {
-    const Ref<Node> image = makeCloudPicture(entry.size, color, variant);
+    const Ref<Node> image = makeCloudPicture(entry.size, color, typeID);
     addChild(image);
     image->alpha = kAlpha * entry.size;
     cloudHalfWidth = whole(image->width() / 2);
@@ -31,19 +31,19 @@ void LevelCloud::drift() {
         x = std::copysign(outOfSight, -x);
 }
 
-Ref<Node> makeCloudPicture(double size, Color color, int variant) {
-    const Ref<Node> image = make<MenuImage>("cloud" + std::to_string(variant) + "_x1", color);
+Ref<Node> makeCloudPicture(double size, Color color, int typeID) {
+    const Ref<Node> image = make<MenuImage>("cloud" + std::to_string(typeID) + "_x1", color);
     image->centrePivot();
     image->setScale(FULL_SCALE * size);
     return image;
 }
 
 void addLevelClouds(Node& layer, Color color, double dX) {
-    int variant = 0;
+    int typeID = 0;
     for (const CloudXYEntry& entry : CLOUDS_XY_ARR) {
-        variant = (variant + 1) % LevelCloud::VARIANTS;
+        typeID = (typeID + 1) % LevelCloud::VARIANTS;
         const double kAlpha = &entry == &CLOUDS_XY_ARR.back() ? NEAREST_CLOUD_ALPHA : 1;
-        layer.add<LevelCloud>(entry, color, kAlpha, variant, dX);
+        layer.add<LevelCloud>(entry, color, kAlpha, typeID, dX);
     }
 }
 

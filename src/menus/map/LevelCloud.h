@@ -35,7 +35,7 @@ class LevelCloud : public Drifter {
 public:
     static constexpr int VARIANTS = 3;
 
-    LevelCloud(const CloudXYEntry& entry, Color color, double kAlpha, int variant, double dX);
+    LevelCloud(const CloudXYEntry& entry, Color color, double kAlpha, int typeID, double dX);
 
 private:
     void drift();
@@ -44,7 +44,7 @@ private:
 };
 
 // Centred.
-Ref<Node> makeCloudPicture(double size, Color color, int variant);
+Ref<Node> makeCloudPicture(double size, Color color, int typeID);
 
 // Adds the whole band, which drifts by dX for a cloud of size 1.
 void addLevelClouds(Node& layer, Color color, double dX);

@@ -14,6 +14,7 @@ public:
     GameModeBtn(GameMode mode, Place side);
 
 private:
+    void onDragged(const Touch& touch) override { dragRow(touch.position.x - touch.previous.x); }
     void act() override;
 
     GameMode type;

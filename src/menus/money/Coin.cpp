@@ -19,21 +19,21 @@ Coin::Coin(const Money& counter) : money(counter) {
     touchable = false;
 }
 
-void Coin::init(CoinFlow flow) {
+void Coin::init(CoinFlow dir) {
     hasLanded = false;
-    if (flow == CoinFlow::Payment) {
-        targetY = y + DROP_DISTANCE;
+    if (dir == CoinFlow::Payment) {
+        ySt = y + DROP_DISTANCE;
         alpha = 1;
         startFrames<&Coin::dropOut>();
     } else {
-        targetY = y + FALL_DISTANCE;
+        ySt = y + FALL_DISTANCE;
         alpha = 0;
         startFrames<&Coin::fallIn>();
     }
 }
 
 void Coin::dropOut() {
-    approach(y, targetY, 0.05);
+    approach(y, ySt, 0.05);
     approach(alpha, 0, 0.13);
     if (alpha < 0.05)
         removeFromParent();
@@ -42,8 +42,8 @@ void Coin::dropOut() {
 // The icon moves as the figure grows, so the coin homes in on it.
 void Coin::fallIn() {
     approach(x, money.iconPosition().x, hasLanded ? 0.3 : 0.05);
-    approach(y, targetY + FALL_OVERSHOOT, 0.15);
-    hasLanded = y > targetY - LANDING_ZONE;
+    approach(y, ySt + FALL_OVERSHOOT, 0.15);
+    hasLanded = y > ySt - LANDING_ZONE;
     approach(alpha, hasLanded ? 0 : 1, 0.1);
     if (hasLanded && alpha < 0.01)
         removeFromParent();

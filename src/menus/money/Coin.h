@@ -14,7 +14,7 @@ public:
     explicit Coin(const Money& counter);
 
     // Sets off from where it stands.
-    void init(CoinFlow flow);
+    void init(CoinFlow dir);
 
 private:
     void dropOut();
@@ -22,7 +22,7 @@ private:
     void onRemovedFromStage() override { endUse(); }
 
     const Money& money;
-    double targetY = 0;
+    double ySt = 0; // where its way ends
     bool hasLanded = false;
 };
 

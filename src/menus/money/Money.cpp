@@ -38,10 +38,10 @@ Money::Money(MoneyHost& scene) : host(scene), imgs(add<Node>()) {
 
 void Money::onAddedToStage() {
     rest = position();
-    show(global.moneyTotal);
+    init(global.moneyTotal);
 }
 
-void Money::show(int num) {
+void Money::init(int num) {
     figure->setNum(num);
     imgs->x = -(ICON_TO_FIGURE + figure->figureWidth());
 }
@@ -67,15 +67,15 @@ void Money::stopEFs() {
 }
 
 void Money::startIncome(int oldTotal) {
-    count = {.flow = CoinFlow::Income, .from = oldTotal, .to = global.moneyTotal, .steps = INCOME_STEPS};
+    count = {.dir = CoinFlow::Income, .from = oldTotal, .to = global.moneyTotal, .steps = INCOME_STEPS};
     frCnt = 0;
-    preludeCnt = 0;
+    frCnt0 = 0;
     shakeSpeed = {0, KICK};
     startFrames<&Money::playPrelude>();
 }
 
 void Money::startPayment(int oldTotal) {
-    count = {.flow = CoinFlow::Payment, .from = oldTotal, .to = global.moneyTotal, .steps = PAYMENT_STEPS};
+    count = {.dir = CoinFlow::Payment, .from = oldTotal, .to = global.moneyTotal, .steps = PAYMENT_STEPS};
     frCnt = 0;
     host.newCoin(iconPosition() + Point{0, random01()}, CoinFlow::Payment);
     shakeSpeed = {0, KICK};
@@ -94,11 +94,11 @@ void Money::startStepping() {
 }
 
 void Money::playPrelude() {
-    if (++preludeCnt % FRAMES_PER_STEP != 0)
+    if (++frCnt0 % FRAMES_PER_STEP != 0)
         return;
     Root::sounds->playANESound(Effect::Coin);
     host.newCoin(iconPosition() + PRELUDE_COIN_START, CoinFlow::Income);
-    if (preludeCnt == PRELUDE_COINS * FRAMES_PER_STEP)
+    if (frCnt0 == PRELUDE_COINS * FRAMES_PER_STEP)
         startStepping();
 }
 
@@ -111,7 +111,7 @@ void Money::countAndShake() {
 }
 
 void Money::emitCoin() {
-    if (count.flow == CoinFlow::Payment)
+    if (count.dir == CoinFlow::Payment)
         host.newCoin(iconPosition() + Point{-shakeSpeed.x, shakeSpeed.y}, CoinFlow::Payment);
     else if (count.step < INCOME_STEPS_WITH_COIN)
         host.newCoin(iconPosition() + INCOME_COIN_START, CoinFlow::Income);
@@ -122,7 +122,7 @@ void Money::stepFigure() {
         return;
     ++count.step;
     frCnt = 0;
-    show(whole(count.from + static_cast<double>(count.to - count.from) * count.step / count.steps));
+    init(whole(count.from + static_cast<double>(count.to - count.from) * count.step / count.steps));
     shakeSpeed.y = KICK;
     Root::sounds->playANESound(Effect::Coin);
 }

@@ -26,7 +26,7 @@ public:
 private:
     // The figure's way from one total to another.
     struct Count {
-        CoinFlow flow = CoinFlow::Payment;
+        CoinFlow dir = CoinFlow::Payment;
         int from = 0;
         int to = 0;
         int steps = 0;
@@ -36,7 +36,7 @@ private:
     };
 
     void onAddedToStage() override;
-    void show(int num);
+    void init(int num);
 
     void startIncome(int oldTotal);
     void startPayment(int oldTotal);
@@ -55,7 +55,7 @@ private:
 
     Count count;
     int frCnt = NO_VALUE; // frames since the last step
-    int preludeCnt = 0;   // frames
+    int frCnt0 = 0;       // frames of the prelude
 
     Point rest;
     Point shakeSpeed; // px a frame

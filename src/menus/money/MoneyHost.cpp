@@ -35,10 +35,10 @@ bool MoneyHost::buy(int price, const std::function<void()>& deliver) {
     return isPaid;
 }
 
-void MoneyHost::newCoin(Point from, CoinFlow flow) {
+void MoneyHost::newCoin(Point from, CoinFlow dir) {
     if (const Ref<Coin> coin = coinsArr.take()) {
         coin->moveTo(from);
-        coin->init(flow);
+        coin->init(dir);
         addChild(coin);
     }
 }

@@ -19,7 +19,7 @@ public:
     bool buy(int price, const std::function<void()>& deliver);
 
     // Sends off a coin on top of the scene, unless all are under way.
-    void newCoin(Point from, CoinFlow flow);
+    void newCoin(Point from, CoinFlow dir);
 
 protected:
     static constexpr double TOP_BAR_INSET = 40; // from the screen's top to the counter's centre line, px
