@@ -40,7 +40,8 @@ void loopSilently(Voice& voice, std::string_view sample) {
 using enum EngineKind;
 
 Sounds::Sounds(const AssetManager& samples)
-    : samples(samples), master(*this, [](double volume) { platform().audio.setMasterVolume(volume); }),
+    : samples(samples),
+      allSoundsTransform(*this, [](double volume) { platform().audio.setMasterVolume(volume); }),
       enemyEngines{{{{*this, samples}, EngineLoop(PROPELLERS)},
                     {{*this, samples}, EngineLoop(JETS)},
                     {{*this, samples}, EngineLoop(HEAVIES)}}} {
@@ -48,25 +49,25 @@ Sounds::Sounds(const AssetManager& samples)
 }
 
 void Sounds::init() {
-    loopSilently(machineGunFire, gunSample(global.machineGunRateOfFireInc));
-    loopSilently(MCEngine0, "engine00");
-    loopSilently(MCEngine1, "engine01");
+    loopSilently(machineGunFireChannel, gunSample(global.machineGunRateOfFireInc));
+    loopSilently(MCEngine0Channel, "engine00");
+    loopSilently(MCEngine1Channel, "engine01");
     loopSilently(engine(Propeller).voice, "engine02");
 }
 
 void Sounds::startLevels() {
-    loopSilently(wind, "wind00");
+    loopSilently(windChannel, "wind00");
     windVolumeCtrlByTween(1, Ease::Linear, global.isSoundOff ? 0 : 1);
 }
 
 void Sounds::windVolumeCtrlByTween(double duration, Ease ease, double val) {
-    wind.volume.fadeTo(val * WIND_VOLUME, {duration, ease});
+    windChannel.volume.fadeTo(val * WIND_VOLUME, {duration, ease});
 }
 
 void Sounds::fireVolumeCtrlByTween(double duration, Ease ease, double val, bool isStop) {
-    fire.volume.fadeTo(val, {duration, ease}, [this, isStop] {
+    fireSoundChannel.volume.fadeTo(val, {duration, ease}, [this, isStop] {
         if (isStop)
-            fire.stop();
+            fireSoundChannel.stop();
     });
 }
 
@@ -78,11 +79,11 @@ void Sounds::fadeOutMenuLoop(double duration) {
 }
 
 void Sounds::stopFire() {
-    fire.stop();
+    fireSoundChannel.stop();
 }
 
 void Sounds::stopUpgrade() {
-    upgrade.stop();
+    upgradeSoundChannel.stop();
 }
 
 void Sounds::startJet() {
@@ -102,13 +103,13 @@ void Sounds::stopBomber() {
 }
 
 void Sounds::startGame() {
-    wind.stop();
-    fire.stop();
+    windChannel.stop();
+    fireSoundChannel.stop();
     isNuclearExploded = false;
     for (EnemyEngine& enemy : enemyEngines)
         enemy.sources.clear();
-    bomberDown.volume.reset(GOING_DOWN_VOLUME);
-    zeppelinDown.volume.reset(GOING_DOWN_VOLUME);
+    engine05SoundChannel.volume.reset(GOING_DOWN_VOLUME);
+    engine06SoundChannel.volume.reset(GOING_DOWN_VOLUME);
     ANESound8Cnt = WHISTLE_FRAMES;
     battleRamp.reset(RAMP_STEP);
     startFrames<&Sounds::mixBattle>();
@@ -121,15 +122,15 @@ void Sounds::stopGame(double delay, double duration, bool isStopFire) {
     battleRamp.fadeTo(0, fade, [this] { muteMCEngine(); });
     for (EnemyEngine& enemy : enemyEngines)
         enemy.voice.volume.fadeTo(0, fade);
-    bomberDown.fadeOutAndStop(fade);
-    zeppelinDown.fadeOutAndStop(fade);
-    siren.fadeOutAndStop({duration, Ease::In, delay + SIREN_LINGER});
+    engine05SoundChannel.fadeOutAndStop(fade);
+    engine06SoundChannel.fadeOutAndStop(fade);
+    sirenSoundChannel.fadeOutAndStop({duration, Ease::In, delay + SIREN_LINGER});
 
     if (isStopFire) {
         isNuclearExploded = true;
         MCMachineGunFireVolume = 0;
         machineGunFireCnt = GUN_IDLE;
-        machineGunFire.volume.fadeTo(0, fade);
+        machineGunFireChannel.volume.fadeTo(0, fade);
     }
 }
 
@@ -142,7 +143,7 @@ void Sounds::mixBattle() {
 
 void Sounds::settleGun() {
     if (machineGunFireCnt < GUN_IDLE && ++machineGunFireCnt == GUN_IDLE)
-        machineGunFire.volume.set(MCMachineGunFireVolume);
+        machineGunFireChannel.volume.set(MCMachineGunFireVolume);
 }
 
 void Sounds::mixEnemyEngines() {
@@ -177,38 +178,38 @@ void Sounds::setEnemyBomberEngineVolume(double dist) {
 void Sounds::setMCEngineVolume(double vol) {
     const double both = battleRamp.value() * MC_ENGINE_VOLUME;
     const double dive = clampToUnit(vol);
-    MCEngine0.volume.set((1 - dive) * both);
-    MCEngine1.volume.set(dive * both);
+    MCEngine0Channel.volume.set((1 - dive) * both);
+    MCEngine1Channel.volume.set(dive * both);
 }
 
 void Sounds::decMCEngineVolume(double k) {
-    MCEngine0.volume.set(MCEngine0.volume.value() * k);
-    MCEngine1.volume.set(MCEngine1.volume.value() * k);
+    MCEngine0Channel.volume.set(MCEngine0Channel.volume.value() * k);
+    MCEngine1Channel.volume.set(MCEngine1Channel.volume.value() * k);
 }
 
 void Sounds::muteMCEngine() {
-    MCEngine0.volume.set(0);
-    MCEngine1.volume.set(0);
+    MCEngine0Channel.volume.set(0);
+    MCEngine1Channel.volume.set(0);
 }
 
 void Sounds::changeMachineGunFireChannel() {
-    machineGunFire.loop(gunSample(global.machineGunRateOfFireInc));
+    machineGunFireChannel.loop(gunSample(global.machineGunRateOfFireInc));
 }
 
 void Sounds::startMCMachineGunFire() {
     machineGunFireCnt = GUN_IDLE;
     MCMachineGunFireVolume = GUN_VOLUME;
-    machineGunFire.volume.set(GUN_VOLUME);
+    machineGunFireChannel.volume.set(GUN_VOLUME);
 }
 
 void Sounds::muteMCMachineGunFire() {
     MCMachineGunFireVolume = 0;
-    machineGunFire.volume.reset(0);
+    machineGunFireChannel.volume.reset(0);
 }
 
 void Sounds::startEnemyMachineGunFire(double rnd) {
     if (machineGunFireCnt == GUN_IDLE && MCMachineGunFireVolume > 0)
-        machineGunFire.volume.set(RAISED_GUN_VOLUME);
+        machineGunFireChannel.volume.set(RAISED_GUN_VOLUME);
     if (rnd < BULLET_WHISTLE_CHANCE)
         playANESound(Effect::BulletWhistle);
     machineGunFireCnt = 0;
@@ -216,28 +217,22 @@ void Sounds::startEnemyMachineGunFire(double rnd) {
 
 void Sounds::allSoundsVolumeCtrl() {
     if (global.isSoundOff || global.isADS) {
-        master.reset(0);
+        allSoundsTransform.reset(0);
         return;
     }
-    master.reset(1);
-    master.fadeTo(MASTER_VOLUME, {0.5});
+    allSoundsTransform.reset(1);
+    allSoundsTransform.fadeTo(MASTER_VOLUME, {0.5});
 }
 
 void Sounds::allSoundsVolumeCtrlByTween(double duration, Ease ease, double val) {
-    master.fadeTo(val, {duration, ease});
+    allSoundsTransform.fadeTo(val, {duration, ease});
 }
 
 std::array<Voice*, 10> Sounds::loops() {
-    return {&wind,
-            &machineGunFire,
-            &MCEngine0,
-            &MCEngine1,
-            &engine(Propeller).voice,
-            &engine(Jet).voice,
-            &engine(Heavy).voice,
-            &about,
-            &siren,
-            &fire};
+    return {&windChannel,         &machineGunFireChannel,   &MCEngine0Channel,
+            &MCEngine1Channel,    &engine(Propeller).voice, &engine(Jet).voice,
+            &engine(Heavy).voice, &aboutSoundChannel,       &sirenSoundChannel,
+            &fireSoundChannel};
 }
 
 // No frame runs in the background, so the battle's mix simply goes on where it was.

@@ -23,7 +23,7 @@ public:
     void fireVolumeCtrlByTween(double duration, Ease ease, double val, bool isStop = false);
     // The wind, or the fire that a lost day left burning.
     void fadeOutMenuLoop(double duration);
-    bool hasFireSoundChannel() const { return fire.hasChannel(); }
+    bool hasFireSoundChannel() const { return fireSoundChannel.hasChannel(); }
     void stopFire();
     void stopUpgrade();
 
@@ -88,20 +88,20 @@ private:
     std::array<Voice*, 10> loops();
 
     const AssetManager& samples;
-    Fader master;
+    Fader allSoundsTransform;
     Fader battleRamp{*this}; // brings the engines in as a battle begins, and the player's out as it ends
 
-    Voice wind{*this, samples};
-    Voice machineGunFire{*this, samples};
-    Voice MCEngine0{*this, samples};
-    Voice MCEngine1{*this, samples};
+    Voice windChannel{*this, samples};
+    Voice machineGunFireChannel{*this, samples};
+    Voice MCEngine0Channel{*this, samples};
+    Voice MCEngine1Channel{*this, samples};
     std::array<EnemyEngine, 3> enemyEngines;
-    Voice bomberDown{*this, samples};
-    Voice zeppelinDown{*this, samples};
-    Voice siren{*this, samples};
-    Voice fire{*this, samples};
-    Voice about{*this, samples};
-    Voice upgrade{*this, samples};
+    Voice engine05SoundChannel{*this, samples};
+    Voice engine06SoundChannel{*this, samples};
+    Voice sirenSoundChannel{*this, samples};
+    Voice fireSoundChannel{*this, samples};
+    Voice aboutSoundChannel{*this, samples};
+    Voice upgradeSoundChannel{*this, samples};
 
     double MCMachineGunFireVolume = 0;
     int machineGunFireCnt = GUN_IDLE; // frames since the last enemy shot

@@ -100,30 +100,30 @@ void Sounds::playANESound8() {
 void Sounds::playEventSound(EventSound id, double val) {
     constexpr double OFFSET = Voice::OFFSET_MS;
     switch (id) {
-    case EventSound::BomberDown: bomberDown.playOnce("engine05"); break;
-    case EventSound::ZeppelinDown: zeppelinDown.playOnce("engine06"); break;
+    case EventSound::BomberDown: engine05SoundChannel.playOnce("engine05"); break;
+    case EventSound::ZeppelinDown: engine06SoundChannel.playOnce("engine06"); break;
     case EventSound::Fau2Start:
         playOnce({"fau2Start00", OFFSET});
         windVolumeCtrlByTween(0.2, Ease::Linear, WIND_AT_LAUNCH);
         break;
     case EventSound::Fau2Flight: playOnce({"fau2Flight00", OFFSET}); break;
     case EventSound::FinMovie: playOnce({"finMovie00", OFFSET}); break;
-    case EventSound::About: about.loop("about00"); break;
+    case EventSound::About: aboutSoundChannel.loop("about00"); break;
     case EventSound::PageChange: playOnce({"whoosh04", OFFSET}, std::min(val, LOUDEST_PAGE_CHANGE)); break;
-    case EventSound::Siren: fadeIn(siren, "siren00"); break;
-    case EventSound::Fire: fadeIn(fire, "fire00"); break;
-    case EventSound::Nuclear: fadeIn(fire, "nuclear00", NUCLEAR_OFFSET_MS); break;
-    case EventSound::Upgrade0: playInFull(upgrade, "upgrade00", OFFSET); break;
+    case EventSound::Siren: fadeIn(sirenSoundChannel, "siren00"); break;
+    case EventSound::Fire: fadeIn(fireSoundChannel, "fire00"); break;
+    case EventSound::Nuclear: fadeIn(fireSoundChannel, "nuclear00", NUCLEAR_OFFSET_MS); break;
+    case EventSound::Upgrade0: playInFull(upgradeSoundChannel, "upgrade00", OFFSET); break;
     case EventSound::Error: playOnce({"error01"}); break;
-    case EventSound::Upgrade1: playInFull(upgrade, "upgrade01", 0); break;
+    case EventSound::Upgrade1: playInFull(upgradeSoundChannel, "upgrade01", 0); break;
     }
 }
 
 void Sounds::stopEventSound(EventSoundEnd id) {
     switch (id) {
-    case EventSoundEnd::About: about.stop(); break;
-    case EventSoundEnd::Aftermath: fire.fadeOutAndStop(AFTERMATH_OUT); break;
-    case EventSoundEnd::Upgrade: upgrade.fadeOutAndStop(UPGRADE_OUT); break;
+    case EventSoundEnd::About: aboutSoundChannel.stop(); break;
+    case EventSoundEnd::Aftermath: fireSoundChannel.fadeOutAndStop(AFTERMATH_OUT); break;
+    case EventSoundEnd::Upgrade: upgradeSoundChannel.fadeOutAndStop(UPGRADE_OUT); break;
     }
 }
 
