@@ -46,9 +46,9 @@ MCJets::MCJets(Node& aircraft, const Node& body, int jetsNum, int jetCntLim)
 
 void MCJets::addWingJet(RollTable xArr) {
     const Texture& texture = Root::assetsLevels->texture("jetEngine_x3");
-    const WingJet& jet =
-        wingJets.emplace_back(std::move(xArr), aircraft.addCentred<Image>({0, WING_ENGINE_Y}, texture),
-                              aircraft.add<JetStream>(AssetSet::Levels));
+    const WingJet& jet = wingJets.emplace_back(
+        WingJet{std::move(xArr), aircraft.addCentred<Image>({0, WING_ENGINE_Y}, texture),
+                aircraft.add<JetStream>(AssetSet::Levels)});
     jet.stream->y = WING_NOZZLE_Y;
     drawOver(*jet.stream, body, false);
     drawOver(*jet.engine, body, false);

@@ -82,7 +82,8 @@ double MachineGunTrunk::hostRotation() const {
 
 // Exactly at the centre there is no bearing, and the last target stands.
 void MachineGunTrunk::aim() {
-    fromCentre = localToGlobal({}) - Point(global.halfStageWidth, global.halfStageHeight);
+    fromCentre = localToGlobal({}) - Point{static_cast<double>(global.halfStageWidth),
+                                           static_cast<double>(global.halfStageHeight)};
     const Pursuit pursuit(fromCentre, {});
     if (!pursuit.hasBearing())
         return;

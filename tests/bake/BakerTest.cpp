@@ -14,7 +14,7 @@
 #include <sstream>
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig.so";
 }
 

@@ -138,7 +138,7 @@ TEST_F(FileStoreTest, AKillDuringSavesLeavesAWholeRecord) {
     for (int kills = 0; kills < KILLS; ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0)
+        while (saver == 0) // NOLINT(bugprone-infinite-loop): the saver writes until it is killed
             store.write("game", recordNumber(++newest));
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + kills * 371));
         kill(saver, SIGKILL);

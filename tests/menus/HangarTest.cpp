@@ -177,7 +177,7 @@ TEST(Hangar, AModelCanBeSkippedAndTheShrunkenGridLeadsBackToTheOwnedOne) {
 TEST(Hangar, ACardIsPulledOnlyTowardTheCentreAndChosenPastSixtyPixels) {
     for (const auto& [card, toward] : {std::pair{LEFT_CARD, 1.0}, {RIGHT_CARD, -1.0}}) {
         HangarGame game({{"MCType", 1}});
-        const auto pullBy = [&](double dx) {
+        const auto pullBy = [&game, card = card, toward = toward](double dx) {
             game.move(card + Point{dx * toward, 0});
             game.step();
             return (game.stripX() + 180) * toward;

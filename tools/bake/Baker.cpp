@@ -68,7 +68,8 @@ void Baker::drawTextures() {
         drawn.emplace_back(source.frames);
     }
     inParallel(jobs.size(), [&](std::size_t job) {
-        const auto [texture, frame] = jobs[job];
+        const std::size_t texture = jobs[job].first;
+        const int frame = jobs[job].second;
         const TextureSource& source = catalogue.textures[texture];
         const std::string name = source.frameName(frame);
         drawn[texture][frame] = blaming(name, [&] { return trim(name, source.draw(frame)); });

@@ -1,13 +1,14 @@
 #include "bake/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
 
 // Written so that NaN gives 0.
 std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 Pixel toPixel(const Rgba& colour) {

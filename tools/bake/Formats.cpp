@@ -81,10 +81,11 @@ std::string encodeWav(std::span<const float> samples) {
 
     constexpr int PCM = 1;
     constexpr int CHANNELS = 1;
+    constexpr int BYTE_RATE = SAMPLE_RATE * BYTES_PER_SAMPLE;
+    constexpr int BITS_PER_SAMPLE = 8 * BYTES_PER_SAMPLE;
     const std::string format = littleEndian(PCM, 2) + littleEndian(CHANNELS, 2) +
-                               littleEndian(SAMPLE_RATE, 4) +
-                               littleEndian(SAMPLE_RATE * BYTES_PER_SAMPLE, 4) +
-                               littleEndian(BYTES_PER_SAMPLE, 2) + littleEndian(8 * BYTES_PER_SAMPLE, 2);
+                               littleEndian(SAMPLE_RATE, 4) + littleEndian(BYTE_RATE, 4) +
+                               littleEndian(BYTES_PER_SAMPLE, 2) + littleEndian(BITS_PER_SAMPLE, 2);
     return riffChunk("RIFF", "WAVE" + riffChunk("fmt ", format) + riffChunk("data", data));
 }
 

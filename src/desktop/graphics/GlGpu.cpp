@@ -191,6 +191,7 @@ void GlGpu::draw(const DrawCall& call) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nameOf(call.indices));
     for (const Attribute& attribute : ATTRIBUTES) {
         glVertexAttribPointer(attribute.location, attribute.floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
                               reinterpret_cast<const void*>(attribute.offset));
     }
     glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_SHORT, nullptr);

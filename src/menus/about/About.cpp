@@ -70,8 +70,8 @@ About::About() {
 
 Ref<AboutTxtCover> About::addCovers(std::span<const double> linesOutward) {
     Ref<AboutTxtCover> cover;
-    for (const double lineY : linesOutward | std::views::reverse)
-        cover = addCentred<AboutTxtCover>({0, lineY}, cover);
+    for (auto lineY = linesOutward.rbegin(); lineY != linesOutward.rend(); ++lineY)
+        cover = addCentred<AboutTxtCover>({0, *lineY}, cover);
     return cover;
 }
 

@@ -32,7 +32,7 @@ void LevelCloud::drift() {
 }
 
 Ref<Node> makeCloudPicture(double size, Color color, int typeID) {
-    const Ref<Node> image = make<MenuImage>("cloud" + std::to_string(typeID) + "_x1", color);
+    Ref<Node> image = make<MenuImage>("cloud" + std::to_string(typeID) + "_x1", color);
     image->centrePivot();
     image->setScale(FULL_SCALE * size);
     return image;

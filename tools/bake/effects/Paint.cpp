@@ -55,7 +55,7 @@ Rgba fire(float heat) {
     return mix(cooler->colour, hotter->colour, ramp(cooler->heat, hotter->heat, heat));
 }
 
-TextureSource animation(const Effect& effect, std::function<Shader(float)> shaderAt) {
+TextureSource animation(const Effect& effect, const std::function<Shader(float)>& shaderAt) {
     return {.name = effect.name, .folders = effect.folders, .frames = effect.frames, .draw = [=](int frame) {
                 return paint(effect, shaderAt(static_cast<float>(frame) / static_cast<float>(effect.frames)));
             }};

@@ -106,7 +106,7 @@ struct Effect {
 };
 
 // `shaderAt` is given each frame's phase: 0 for the first frame, and 1 for the one after the last.
-TextureSource animation(const Effect& effect, std::function<Shader(float phase)> shaderAt);
+TextureSource animation(const Effect& effect, const std::function<Shader(float phase)>& shaderAt);
 TextureSource still(const Effect& effect, Shader shader);
 
 } // namespace bake::effects

@@ -143,10 +143,12 @@ Spot Exposure::spotAt(const Triangle& triangle, Vec3 weight) const {
 }
 
 Illumination Exposure::lightAt(const Triangle& triangle, Vec3 weight) const {
-    const auto [a, b, c] = triangle.corners;
-    const auto& vertices = scene.mesh.vertices;
-    const auto blended = [&](Vec3 Vertex::*field) {
-        return vertices[a].*field * weight.x + vertices[b].*field * weight.y + vertices[c].*field * weight.z;
+    const auto& [a, b, c] = triangle.corners;
+    const Vertex& vertexA = scene.mesh.vertices[a];
+    const Vertex& vertexB = scene.mesh.vertices[b];
+    const Vertex& vertexC = scene.mesh.vertices[c];
+    const auto blended = [&vertexA, &vertexB, &vertexC, weight](Vec3 Vertex::*field) {
+        return vertexA.*field * weight.x + vertexB.*field * weight.y + vertexC.*field * weight.z;
     };
     const Vec3 normal = unit(blended(&Vertex::normal));
     return lighting.at(normal, shadows.lightAt(blended(&Vertex::position), normal),

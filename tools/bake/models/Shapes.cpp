@@ -134,7 +134,7 @@ template <typename Move>
 Mesh multiplied(Mesh copy, int count, Move move) {
     Mesh all = copy;
     for (int i = 1; i < count; ++i) {
-        std::ranges::for_each(copy.vertices, move);
+        std::for_each(copy.vertices.begin(), copy.vertices.end(), move);
         all.append(copy, 0);
     }
     return all;

@@ -51,7 +51,9 @@ struct Hazard {
 std::vector<Hazard> hazardsInReach(const Sky& sky) {
     std::vector<Hazard> hazards;
     for (const Danger& danger : DANGERS)
-        for (const Contact& contact : sky.all(danger.kind)) {
+        for (const Contact& contact : sky.contacts) {
+            if (contact.kind != danger.kind)
+                continue;
             const Point velocity = danger.velocity.value_or(contact.velocity);
             if (contact.distance() < danger.berth + HORIZON * (TOP_SPEED + lengthOf(velocity)))
                 hazards.push_back({danger, contact.position, velocity});

@@ -58,9 +58,6 @@ struct Sky {
     Point velocity; // the aircraft's own
     std::vector<Contact> contacts;
 
-    auto all(Kind kind) const {
-        return contacts | std::views::filter([kind](const Contact& contact) { return contact.kind == kind; });
-    }
     // Null if there is none.
     const Contact* nearest(Kind kind) const;
     // How far the nose is from pointing along an offset: 0 to pi.
