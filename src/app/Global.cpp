@@ -35,7 +35,9 @@ void Global::load() {
     restoreRecord(platform().store.read(STORE_NAME), *this);
     if (GAUserID.empty())
         GAUserID = newUserId();
+    allRewardCnt = REWARDS_UNCOUNTED;
     machineGunRateOfFire = Tables::MACHINE_GUNS_RATE_OF_FIRE_ARR.at(machineGunRateOfFireInc);
+    defeatDay = NO_DAY;
 }
 
 void Global::save() {

@@ -94,7 +94,8 @@ struct Global {
     bool isArmorForReward = false;
     bool isAttackForReward = false;
     bool isEarningForReward = false;
-    int allRewardCnt = -100000;
+    static constexpr int REWARDS_UNCOUNTED = -100000; // what every load sets
+    int allRewardCnt = REWARDS_UNCOUNTED;
 
     // The sound switch and bookkeeping; all kept.
     bool isSoundOff = false;

@@ -83,6 +83,8 @@ void Main::loadAssets() {
 }
 
 void Main::onLoadProgress(double& managerRatio, double ratio) {
+    if (phase == Phase::Playing)
+        return;
     managerRatio = ratio;
     const double mean = (ratioGame0 + ratioLevels) / 2;
     intro->init(mean);
