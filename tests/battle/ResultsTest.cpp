@@ -114,6 +114,17 @@ TEST(Results, ANuclearDayIsNotWonWhileABombStillFalls) {
     EXPECT_EQ(game.all<Victory>().size(), 1U);
 }
 
+// Two counts come down to zero within one wait for the crates: the first decides the result.
+TEST(Results, TheFirstCountDownToZeroDecidesTheResult) {
+    TestBattle game(52);
+    game.battle().gameOver0(BattleResult::ZeppelinBeaten);
+    game.battle().gameOver0(BattleResult::EnemiesBeaten);
+    game.step(80);
+    EXPECT_TRUE(game.all<Victory>().empty());
+    game.step(3 * 60);
+    EXPECT_EQ(game.all<Victory>().size(), 1U);
+}
+
 TEST(Results, TheSkipButtonLeadsToItsAd) {
     TestBattle game(1);
     game.battle().showSkip();
