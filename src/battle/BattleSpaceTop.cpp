@@ -1,5 +1,6 @@
 #include "battle/BattleSpaceTop.h"
 
+#include "app/Global.h"
 #include "battle/Spawn.h"
 #include "player/JetEngine.h"
 
@@ -20,7 +21,8 @@ BattleSpaceTop::BattleSpaceTop(const TopPools& pools) : explosionTraces(make<Exp
     mcHeartsArr.fill(HEARTS);
 
     subscribe<&BattleSpaceTop::onRocketLaunched>(ROCKET_LAUNCHED);
-    subscribe<&BattleSpaceTop::onJetEngineDropped>(JET_ENGINE_DROPPED);
+    if (global.jetsNum > 0)
+        subscribe<&BattleSpaceTop::onJetEngineDropped>(JET_ENGINE_DROPPED);
     subscribe<&BattleSpaceTop::onMachineGunFired>(MACHINE_GUN_FIRED);
     subscribe<&BattleSpaceTop::onOutOfBounds>(OUT_OF_BOUNDS);
     subscribe<&BattleSpaceTop::onMCExplosion>(MC_EXPLOSION);

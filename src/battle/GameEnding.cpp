@@ -28,12 +28,15 @@ void Game::gameOver0(BattleResult res) {
     stopWatchingGround();
     send(GAME_OVER0);
 
-    delayCall(CRATES_CHECK_DELAY, [this] {
+    // Each call's own result, should a later one have come in meanwhile.
+    delayCall(CRATES_CHECK_DELAY, [this, res] {
         if (global.boostersNum > 0) {
             listen<&Game::endIfCratesAreIn>(*this, BOOSTER_PICKED);
             listen<&Game::endIfCratesAreIn>(*this, OUT_OF_BOUNDS);
+            return;
         }
-        endIfCratesAreIn();
+        starsAllBoosters = true;
+        gameOver(res, VICTORY_DELAY);
     });
 }
 

@@ -151,11 +151,12 @@ void Game::buildDayFeatures() {
 }
 
 void Game::buildEnemies() {
-    const std::vector<int> crates = dealCrates(zeppelin ? 0 : plan.crates.count, enemiesDataArr.size());
+    // The zeppelin carries the day's crates itself.
+    const std::vector<int> crates = dealCrates(plan.crates.count, enemiesDataArr.size());
     for (int id = 0; id < std::ssize(enemiesDataArr); ++id) {
         const EnemyEntry& record = enemiesDataArr.at(id);
         if (isFighter(record.kind))
-            buildFighter(id, crates.at(id));
+            buildFighter(id, zeppelin ? 0 : crates.at(id));
         else
             buildBomber(id, crates.at(id));
     }

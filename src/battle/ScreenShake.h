@@ -29,8 +29,10 @@ public:
 private:
     static constexpr std::size_t JOLTS = 12;
     static constexpr std::size_t FRAMES_PER_JOLT = 3;
-    static constexpr std::array<double, JOLTS + 1> shakeArr{-2.5, -1,  2,   -5, -3,   -4.6, -2.3,
-                                                            -5.6, 3.2, 0.9, 4,  -4.6, -4};
+    // Jolt i is the pair at i and i + 1. The thirteenth pair is never shown: the scene is back at rest in its
+    // frame.
+    static constexpr std::array<double, JOLTS + 2> shakeArr{-2.5, -1,  2,   -5, -3,   -4.6, -2.3,
+                                                            -5.6, 3.2, 0.9, 4,  -4.6, -4,   4};
 
     double shakeArrK = 0;
     std::size_t frCntShake = 0;

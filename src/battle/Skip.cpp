@@ -17,6 +17,7 @@ Skip::Skip() {
 
 void Skip::hide() {
     stopListening(*this, TOUCH);
+    touchable = false;
     tween(*this, 0.4, Ease::InOut).alpha(0);
 }
 

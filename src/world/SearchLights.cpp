@@ -26,6 +26,7 @@ SearchLight::SearchLight() : rotArr(randomLean()) {
     beam->setPivot({beam->width() / 2, APEX_Y});
     beam->scaleX = 2;
     beam->setHeight(2 * global.halfStageHeight);
+    rotation = randomLean(); // the row chooses again
     startFrames<&SearchLight::sway>();
     subscribe<&SearchLight::followWorld>(MC_MOVED);
 }

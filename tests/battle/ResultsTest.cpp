@@ -34,6 +34,19 @@ TEST(Results, AFirstWinPaysTheDayLessTheCratesLeft) {
     EXPECT_EQ(game.reports().back().score, 2);
 }
 
+TEST(Results, TheTutorialsWinGoesToTheMapWithoutTheOverlay) {
+    TestBattle game(0);
+    game.step(70);
+    game.tap({180, 500});
+    game.damage(1);
+    game.step(75); // the hand-over has begun
+    EXPECT_TRUE(game.all<Victory>().empty());
+    ASSERT_TRUE(game.stepUntilScene(SceneId::Days, 60));
+    EXPECT_EQ(global.moneyTotal + global.moneyIncome, 50); // its crate was not picked
+    EXPECT_EQ(global.level, 1);
+    EXPECT_EQ(global.levelLim, 1);
+}
+
 TEST(Results, AReplayPaysOnlyItsCratesAndReplacesTheStars) {
     TestBattle game(1, {{"levelLim", 7}, {"starsArr", "3,3,3"}});
     global.boostersPicked = 1;
@@ -111,6 +124,17 @@ TEST(Results, ANuclearDayIsNotWonWhileABombStillFalls) {
     EXPECT_TRUE(game.all<Victory>().empty());
     game.battle().nuclearsIncDec(-1);
     game.step(80);
+    EXPECT_EQ(game.all<Victory>().size(), 1U);
+}
+
+// Two counts come down to zero within one wait for the crates: the first decides the result.
+TEST(Results, TheFirstCountDownToZeroDecidesTheResult) {
+    TestBattle game(52);
+    game.battle().gameOver0(BattleResult::ZeppelinBeaten);
+    game.battle().gameOver0(BattleResult::EnemiesBeaten);
+    game.step(80);
+    EXPECT_TRUE(game.all<Victory>().empty());
+    game.step(3 * 60);
     EXPECT_EQ(game.all<Victory>().size(), 1U);
 }
 

@@ -72,6 +72,22 @@ TEST(Waves, AResumedBattleGoesOnWithTheSurvivors) {
     EXPECT_TRUE(game.stepUntilScene(SceneId::Upgrade));
 }
 
+// Its fighters wait on deck for the zeppelin, which itself starts whole again, so the saved rows cannot be
+// taken up: the day starts afresh.
+TEST(Waves, TheZeppelinDayIsNotResumed) {
+    TestBattle game(52);
+    game.step(600);
+    game.battle().gameOver(BattleResult::Skipped, 0);
+    for (EnemyEntry& row : global.ENEMIES_SAVED_DATA_ARR)
+        row = {.kind = row.kind, .entryHealth = EnemyEntry::ALREADY_IN_PLAY, .kHealth = 0.5};
+    global.isContinueGame = true;
+    Root::instance().showScene(SceneId::Game);
+
+    EXPECT_TRUE(game.all<EnemyFighter>().empty());
+    EXPECT_EQ(global.ENEMIES_SAVED_DATA_ARR, Root::instance().ENEMIES_DATA_ARR.at(52));
+    EXPECT_FALSE(global.isContinueGame);
+}
+
 TEST(Layers, OneBomberAtATimeOwnsTheBombStream) {
     const TestBattle game(10);
     const auto bombsAfter = [&](int bomberID, bool isEndOfRun) {

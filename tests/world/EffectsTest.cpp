@@ -81,6 +81,18 @@ TEST(HealthCircle, AHitFadesIn30FramesAndARefillTakes100HoweverOftenItIsAsked) {
     EXPECT_FALSE(isRefilled);
     game.step();
     EXPECT_TRUE(isRefilled);
+
+    // A hit that breaks off a refill leaves its count, which may run past 100 before the next one is full.
+    isRefilled = false;
+    ring->init(0);
+    ring->init(1);
+    game.step(90);
+    ring->init(0);
+    ring->init(1);
+    game.step(50);
+    EXPECT_FALSE(isRefilled);
+    game.step();
+    EXPECT_TRUE(isRefilled);
 }
 
 TEST(Backdrop, CloudsAndSearchlightsComeRoundAgainUntilTheMovieLetsTheCloudsGo) {
