@@ -105,10 +105,16 @@ void Rocket::runLaunchSequence() {
 }
 
 void Rocket::spreadRing() {
+    if (!circle->visible)
+        return;
     approach(circle->scaleX, 1.5, 0.05);
     circle->scaleY = circle->scaleX;
-    if (circle->scaleX > 1)
+    if (circle->scaleX <= 1)
+        return;
+    if (circle->alpha > 0)
         circle->alpha -= 0.02;
+    else
+        circle->visible = false;
 }
 
 void Rocket::samplePosition() {
