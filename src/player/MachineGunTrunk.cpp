@@ -97,11 +97,17 @@ double MachineGunTrunk::heldInRearArc(double raw) const {
     const double r = wrapAngle(raw);
     const double left = mount.leftLimitAt(curFr);
     const double right = mount.rightLimitAt(curFr);
-    if (r > 0)
-        return right < 0 || r < right ? right : raw;
-    if (r < 0 && (r > left || left > 0))
-        return left;
-    return r < right && right < 0 ? right : raw;
+    if (r < 0) {
+        if (r > left)
+            return left;
+        if (r < right && right < 0)
+            return right;
+        if (left > 0)
+            return left;
+    } else if (r > 0 && (right < 0 || r < right)) {
+        return right;
+    }
+    return raw;
 }
 
 double MachineGunTrunk::heldInFrontArc(double raw) const {

@@ -19,7 +19,7 @@ constexpr double TURN_RATE = 0.1;
 constexpr double HALF_LENGTH = 14;
 constexpr double SCREEN_MARGIN = 20;
 constexpr double EARSHOT_SQUARED = 70000;
-constexpr HitGates GATES{.tip = 5000, .path = 900};
+constexpr HitGates GATES{.tip = 5000, .path = 900, .isOriginAMiss = false}; // any crossing hits it
 
 constexpr BlastStyle BLAST{.shakeFrame = 5, .shakeAmplitude = 0.8, .depth = ExplosionCircles::Depth::Player};
 constexpr int ENGINE_OUT_FRAME = 13; // of the blast
@@ -105,10 +105,16 @@ void Rocket::runLaunchSequence() {
 }
 
 void Rocket::spreadRing() {
+    if (!circle->visible)
+        return;
     approach(circle->scaleX, 1.5, 0.05);
     circle->scaleY = circle->scaleX;
-    if (circle->scaleX > 1)
+    if (circle->scaleX <= 1)
+        return;
+    if (circle->alpha > 0)
         circle->alpha -= 0.02;
+    else
+        circle->visible = false;
 }
 
 void Rocket::samplePosition() {

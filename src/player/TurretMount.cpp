@@ -23,6 +23,7 @@ struct Mount {
     RollTable::Limits xRange;
     SwingLimit left;
     SwingLimit right;
+    std::optional<RollTable::Row> xPeak = std::nullopt; // where x reaches the end of its range
 };
 
 constexpr RollSequence TWIN_ENGINE{.frames = 120, .degreesPerFrame = 1.5, .levelFrame = 60};
@@ -36,7 +37,7 @@ constexpr double AT_THE_TAIL = 3.141;
 constexpr std::array<Mount, 10> MOUNTS{{
 //   roll         arc    y      u       x; its range; then the left and the right limit
     {FULL_ROLL,   REAR,  1.1,   6.1,    {-5.9, 0.15, 6.25, -0.25, -5.9}, {-5.9, 6.3},
-     {{-2.618, -2.822, -3.049, -2.773, -2.618}},  {{3.054, 2.783, 2.62, 2.809, 3.054}}},
+     {{-2.618, -2.822, -3.049, -2.773, -2.618}},  {{3.054, 2.783, 2.62, 2.809, 3.054}}, {{59, 6.3}}},
     {TWIN_ENGINE, REAR,  -2.4,  10.1,   {0, -7.55, -9.7, -7.2, -0.25}, {-9.9, 0},
      {{-2.787, -2.607, -2.445, -2.625, -2.787}},  {{2.8, 2.975, 3.093, 2.962, 2.8}}},
     {FOUR_ENGINE, REAR,  -3.5,  7.8,    {-5.45, -7.3, -7.85, -7.2, -5.5}, {-7.95, -5.45},
@@ -67,7 +68,10 @@ RollTable::Rows rowsOf(const Samples& samples, int frames) {
 
 RollTable xTable(const Mount& mount) {
     const auto drawnX = [&](int frame) { return AirframePoint{0, mount.u}.xAt(mount.roll.angleAt(frame)); };
-    return {mount.roll.frames, drawnX, rowsOf(mount.x, mount.roll.frames), mount.xRange};
+    RollTable::Rows rows = rowsOf(mount.x, mount.roll.frames);
+    if (mount.xPeak)
+        rows.push_back(*mount.xPeak);
+    return {mount.roll.frames, drawnX, std::move(rows), mount.xRange};
 }
 
 // A limit that passes the tail runs on below -pi, so that it does not swing through the nose on the way.

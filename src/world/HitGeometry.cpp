@@ -18,10 +18,9 @@ bool passesGates(const Segment& path, Point centre, HitGates gates) {
     return square(cross(centre - path.from, along)) < gates.path * along.lengthSquared();
 }
 
-// A crossing exactly at the origin counts as none.
-std::optional<Point> crossing(const Segment& part, const Segment& path) {
+std::optional<Point> crossing(const Segment& part, const Segment& path, bool isOriginAMiss) {
     const std::optional<Point> point = getPointOfIntersection(part, path);
-    return point && point->lengthSquared() != 0 ? point : std::nullopt;
+    return point && (!isOriginAMiss || point->lengthSquared() != 0) ? point : std::nullopt;
 }
 
 } // namespace
@@ -53,8 +52,8 @@ std::optional<Point> Airframe::hitBy(const ProjectileData& projectile, Point cen
     const Segment path{projectile.tip, projectile.origin};
     if (!passesGates(path, centre, gates))
         return std::nullopt;
-    const std::optional<Point> onBody = crossing(body, path);
-    const std::optional<Point> onWing = wing ? crossing(*wing, path) : std::nullopt;
+    const std::optional<Point> onBody = crossing(body, path, gates.isOriginAMiss);
+    const std::optional<Point> onWing = wing ? crossing(*wing, path, gates.isOriginAMiss) : std::nullopt;
     if (onBody && onWing)
         return onBody->lengthSquared() < onWing->lengthSquared() ? onBody : onWing;
     return onBody ? onBody : onWing;

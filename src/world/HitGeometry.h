@@ -20,6 +20,9 @@ std::optional<Point> getPointOfIntersection(const Segment& first, const Segment&
 struct HitGates {
     double tip = std::numeric_limits<double>::infinity(); // to its tip
     double path = 0;                                      // to the line along which it flies
+    // A crossing exactly on the player, at the scene's origin, is taken for none, except by a target that
+    // is not measured from the player.
+    bool isOriginAMiss = true;
 };
 
 // What a projectile can hit: a body and perhaps a wing, as they stood after their owner's last step.

@@ -10,6 +10,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+// The battle may end on the news of the last pick, so the crate must be counted by then.
+class PickTally : public Node {
+public:
+    PickTally() { subscribe<&PickTally::note>(BOOSTER_PICKED); }
+
+    int boostersPicked = 0;
+
+private:
+    void note() { boostersPicked = global.boostersPicked; }
+};
+
 class Crates : public ArenaTest {
 protected:
     static constexpr Point TO_CANOPY{0, -67};
@@ -27,6 +38,7 @@ protected:
 
 TEST_F(Crates, ArePickedOnlyOnceOpenAndTheEmptyCanopyFliesOff) {
     pool.fill(1);
+    const Ref<PickTally> tally = arena->add<PickTally>();
     const Ref<Booster> crate = start(pool, BoosterData{.money = 35});
     EXPECT_EQ(global.boostersNum, 1);
     while (picks.frames.empty() && frame < 100) {
@@ -40,6 +52,7 @@ TEST_F(Crates, ArePickedOnlyOnceOpenAndTheEmptyCanopyFliesOff) {
     EXPECT_EQ(picks.payloads[0].money, 35);
     EXPECT_EQ(global.boostersNum, 0);
     EXPECT_EQ(global.boostersPicked, 1);
+    EXPECT_EQ(tally->boostersPicked, 1);
 
     runScrolling(10, {-3, 0});
     EXPECT_LT(crate->y, -150);

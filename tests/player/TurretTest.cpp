@@ -94,6 +94,8 @@ TEST(TurretMounts, LimitsMoveSmoothlyAndPassTheTailAtTheirSeams) {
     EXPECT_NEAR(TurretMount(2).rightLimitAt(34), 3.141, 1e-9);
     EXPECT_NEAR(TurretMount(8).leftLimitAt(45), 3.124, 1e-9);
     EXPECT_EQ(TurretMount(7).placeAt(22), (Point{11.9, -73}));
+    EXPECT_EQ(TurretMount(0).placeAt(59).x, 6.3) << "the two-seater's gun swings furthest right";
+    EXPECT_EQ(TurretMount(0).placeAt(60).x, 6.25);
 }
 
 } // namespace

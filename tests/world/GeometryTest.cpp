@@ -38,6 +38,13 @@ TEST(HitGeometry, AProjectileHitsThePartNearestToThePlayer) {
     for (const auto& [origin, tip, hit] : cases)
         EXPECT_EQ(airframe.hitBy({.tip = tip, .origin = origin}, CENTRE, {.tip = 5000, .path = 800}), hit)
             << tip.x << ", " << tip.y;
+
+    // Right over the player a crossing is a miss, unless the target is not measured from the player.
+    Airframe rocket;
+    rocket.placeBody({}, Heading(0), 14, 14);
+    const ProjectileData across{.tip = {20, 0}, .origin = {-20, 0}};
+    EXPECT_FALSE(rocket.hitBy(across, {}, {.tip = 5000, .path = 900}));
+    EXPECT_EQ(rocket.hitBy(across, {}, {.tip = 5000, .path = 900, .isOriginAMiss = false}), Point{});
 }
 
 TEST(Pursuit, TurnsTheShorterWayAndGentlyWhenAlmostThere) {

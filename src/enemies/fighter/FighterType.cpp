@@ -1,6 +1,7 @@
 #include "enemies/fighter/FighterType.h"
 
 #include <array>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -14,6 +15,7 @@ struct Wing {
     AirframePoint tip;
     std::array<double, 4> left;
     std::array<double, 4> right;
+    std::optional<RollTable::Row> rightPeak = std::nullopt;
 };
 
 constexpr double LONGEST_LEFT_SPAN = -34.35;
@@ -52,7 +54,7 @@ constexpr std::array<Wing, KINDS> wingLengthArr{{
     {{30,   -0.6},  {-5.5,  -30,    -7,    -30},      {7,    30,     5.5,  30}},
     {{29.7, -1},    {-5.2,  -29.65, -7.05, -29.85},   {7.05, 29.55,  5.25, 29.85}},
     {{33.6, -1},    {-7.15, -33.7,  -8.8,  -33.7},    {8.65, 33.55,  7,    33.55}},
-    {{34.1, -1},    {-6.75, -34.15, -7.55, -34.35},   {7.65, 34.05,  7.05, 34.05}},
+    {{34.1, -1},    {-6.75, -34.15, -7.55, -34.35},   {7.65, 34.05,  7.05, 34.05},  {{91, LONGEST_RIGHT_SPAN}}},
     {{27.6, -3.4},  {-6,    -27.6,  -8,    -27.6},    {8,    27.6,   6,    27.6}},
 }};
 // clang-format on
@@ -63,10 +65,13 @@ RollTable::Rows atQuarters(const std::array<double, 4>& spans) {
 
 std::vector<WingSpans> buildWingSpans() {
     std::vector<WingSpans> spans;
-    for (const Wing& wing : wingLengthArr)
-        spans.push_back(
-            {RollTable::ofLeftSpan(FULL_ROLL, wing.tip, atQuarters(wing.left), LONGEST_LEFT_SPAN),
-             RollTable::ofRightSpan(FULL_ROLL, wing.tip, atQuarters(wing.right), LONGEST_RIGHT_SPAN)});
+    for (const Wing& wing : wingLengthArr) {
+        RollTable::Rows right = atQuarters(wing.right);
+        if (wing.rightPeak)
+            right.push_back(*wing.rightPeak);
+        spans.push_back({RollTable::ofLeftSpan(FULL_ROLL, wing.tip, atQuarters(wing.left), LONGEST_LEFT_SPAN),
+                         RollTable::ofRightSpan(FULL_ROLL, wing.tip, std::move(right), LONGEST_RIGHT_SPAN)});
+    }
     return spans;
 }
 

@@ -223,5 +223,19 @@ TEST_F(LateFighter, AtTheEndOfTheBattleItSavesItselfAndCeasesFire) {
     EXPECT_TRUE(range->shots.empty());
 }
 
+TEST(FighterShapes, TheLongestWingsReachTheirFullSpanToEitherSide) {
+    double left = 0;
+    double right = 0;
+    for (const EnemyKind kind :
+         {Fighter0, Fighter1, Fighter2, Fighter3, Fighter4, Fighter5, Fighter6, Fighter7})
+        for (int frame = 0; frame < FULL_ROLL.frames; ++frame) {
+            left = std::min(left, fighterWingSpansOf(kind).left[frame]);
+            right = std::max(right, fighterWingSpansOf(kind).right[frame]);
+        }
+    EXPECT_EQ(left, -34.35);
+    EXPECT_EQ(right, 34.25);
+    EXPECT_EQ(fighterWingSpansOf(Fighter6).right[90], 34.05);
+}
+
 } // namespace
 } // namespace qv::test
