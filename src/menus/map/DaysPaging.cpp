@@ -39,17 +39,16 @@ void Days::toAnotherDay(const Place& side) {
         return;
     }
 
-    // The row is hidden on the last page, and slides unseen on the way there and back.
+    // The controls go on the last page and come back on either side of it. The row slides unseen on the way
+    // there, once it has faded, and jumps on the way back.
+    if (target == FINAL_DAY || target == 0)
+        showUISoon();
     if (target == LAST_PAGE) {
         broadcast(STOP_MOVING);
         hideUI();
-        daysBtns->slide(side, FADE_TIME, 0);
-    } else if (currentDay->level == LAST_PAGE) {
-        showUISoon();
-        daysBtns->slide(side, 0, 0);
-    } else {
-        daysBtns->slide(side, 0, WIPE_TIME);
     }
+    daysBtns->slide(side, target == LAST_PAGE ? FADE_TIME : 0,
+                    currentDay->level == LAST_PAGE ? 0 : WIPE_TIME);
     crossfadeSounds(target);
     global.dayType = DayType::Normal;
 
