@@ -76,8 +76,12 @@ TEST(About, RunsOnFromItsPoolsUntilATouchCollapsesIt) {
     game.tap(spot::PREVIOUS_DAY);
     ASSERT_TRUE(game.stepUntil([&] { return game.page().about != nullptr; }, MapGame::WIPE_FRAMES));
     About& about = *game.page().about;
+    EXPECT_EQ(nodesIn<AboutPlane>(about).size(), 24U);
     game.step(28);
     EXPECT_EQ(timesStarted(game, "about00"), 0);
+    const Node& planes = *nodesIn<AboutPlane>(about).front()->parent();
+    EXPECT_EQ(planes.alpha, 1); // the warm-up grows only the dot
+    EXPECT_EQ(planes.scaleX, 0);
     game.step();
     EXPECT_EQ(timesStarted(game, "about00"), 1);
 
@@ -93,7 +97,7 @@ TEST(About, RunsOnFromItsPoolsUntilATouchCollapsesIt) {
                 coversSeenOpen.insert(cover);
     }
     EXPECT_EQ(mostRings, 9U);
-    EXPECT_EQ(mostEmblems, 48U);
+    EXPECT_EQ(mostEmblems, 52U); // with the 24 that are out when it opens
     EXPECT_EQ(coversSeenOpen.size(), 15U);
     EXPECT_THAT(volumesOf(game, "about00"), SizeIs(1));
 

@@ -88,9 +88,9 @@ void ADS::closeAds(bool isViewed, bool isTimer) {
     Root::instance().showScene(applyAdOutcome(adsType, isViewed));
 }
 
+// The close as not watched would cut the countdown short.
 void ADS::startCountdown() {
     giveUp.cancel();
-    removeIcon(); // the digits take its place
     if (!adsTimer)
         adsTimer = add<ADSTimer>([this] { closeAds(true, true); });
 }

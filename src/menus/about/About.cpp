@@ -64,7 +64,7 @@ About::About() {
     innermostCovers = {addCovers(UPPER_LINES), addCovers(LOWER_LINES)};
 
     for (const Burst& burst : bursts)
-        launch(burst, HEAD_START);
+        launch(burst, burst.countAtStart, HEAD_START);
     startFrames<&About::animate>();
 }
 
@@ -75,10 +75,10 @@ Ref<AboutTxtCover> About::addCovers(std::span<const double> linesOutward) {
     return cover;
 }
 
-void About::launch(const Burst& burst, double startDistance) {
-    for (int i = 0; i < burst.count; ++i) {
+void About::launch(const Burst& burst, int count, double startDistance) {
+    for (int k = 0; k < count; ++k) {
         const Ref<AboutPlane> plane = planesArr.take();
-        plane->init(emblems[burst.planeID], burst.firstHeading + 2 * PI * i / burst.count, startDistance);
+        plane->init(emblems[burst.planeID], burst.firstHeading + k * burst.headingStep, startDistance);
         planes->addChild(plane);
     }
 }
@@ -94,9 +94,15 @@ void About::animate() {
     emitRing();
     emitEmblems();
     startCoverWaves();
-    easeOpenness(frCnt >= OPENING_FRAME && !isMoved);
-    if (frCnt == OPENING_FRAME && !isMoved)
-        Root::sounds->playEventSound(EventSound::About);
+    if (isMoved) {
+        easeOpenness(0);
+    } else if (frCnt >= OPENING_FRAME) {
+        easeOpenness(1);
+        if (frCnt == OPENING_FRAME)
+            Root::sounds->playEventSound(EventSound::About);
+    } else {
+        approachShown(*centerCircle, 1, SLOW); // the dot grows; all else waits
+    }
 }
 
 void About::emitRing() {
@@ -111,7 +117,7 @@ void About::emitEmblems() {
     for (Burst& burst : bursts) {
         if (!isDue(frCnt, burst.firstFrame, BURST_PERIOD))
             continue;
-        launch(burst, 0);
+        launch(burst, burst.count, 0);
         burst.planeID = (burst.planeID + 1) % emblems.size();
     }
 }
@@ -121,8 +127,7 @@ void About::startCoverWaves() {
         std::ranges::for_each(innermostCovers, &AboutTxtCover::init);
 }
 
-void About::easeOpenness(bool isOpen) {
-    const double open = isOpen ? 1 : 0;
+void About::easeOpenness(double open) {
     approachShown(*planes, open, FAST);
     approachScale(*circles, open, FAST);
     approachScale(*startCircle, 4 * open, FAST);

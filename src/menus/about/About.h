@@ -20,25 +20,42 @@ private:
     // Emblems that leave together, evenly spread around the centre.
     struct Burst {
         int count = 0;
+        int countAtStart = 0; // of those out when the page opens, each of the in-between directions holds two
         double firstHeading = 0;
+        double headingStep = 0;
         int firstFrame = 0;
         std::size_t planeID = 0; // the emblem that it shows next
     };
 
     Ref<AboutTxtCover> addCovers(std::span<const double> linesOutward);
-    void launch(const Burst& burst, double startDistance);
+    void launch(const Burst& burst, int count, double startDistance);
 
     void animate();
     void emitRing();
     void emitEmblems();
     void startCoverWaves();
-    void easeOpenness(bool isOpen);
+    void easeOpenness(double open);
 
     std::vector<Texture> emblems;
     std::array<Burst, 3> bursts{{
-        {.count = 4, .firstHeading = 0, .firstFrame = 31, .planeID = 0},
-        {.count = 4, .firstHeading = PI / 4, .firstFrame = 15, .planeID = 6},
-        {.count = 8, .firstHeading = PI / 8, .firstFrame = 8, .planeID = 12},
+        {.count = 4,
+         .countAtStart = 4,
+         .firstHeading = 0,
+         .headingStep = 1.57075,
+         .firstFrame = 31,
+         .planeID = 0},
+        {.count = 4,
+         .countAtStart = 4,
+         .firstHeading = 0.78537,
+         .headingStep = 1.57075,
+         .firstFrame = 15,
+         .planeID = 6},
+        {.count = 8,
+         .countAtStart = 16,
+         .firstHeading = 0.39268,
+         .headingStep = 0.78537,
+         .firstFrame = 8,
+         .planeID = 12},
     }};
     Pool<AboutCircle> circlesArr;
     Pool<AboutPlane> planesArr;

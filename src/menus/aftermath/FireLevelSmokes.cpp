@@ -28,9 +28,7 @@ FireLevelSmokes::FireLevelSmokes(Color color, double smokeScaleStart)
         const Ref<Node> image = addCentred<MenuImage>({}, "fireLevelSmoke_x3", color);
         image->y = -risen;
         image->setScale(std::min(scaleStart + GROWTH * risen, MAX_SCALE));
-        const double rotInc = randomSpin();
-        image->rotation = rotInc * (risen - yLim); // as if it had been up the column once already
-        puffs.push_back({image, rotInc});
+        puffs.push_back({image, randomSpin()});
     }
     startFrames<&FireLevelSmokes::rise>();
 }

@@ -14,11 +14,10 @@ namespace {
 struct Look {
     std::string_view cap;
     Color underside = WHITE;
-    Color stem = WHITE;
 };
 
-constexpr Look RED{.cap = "mushroomTopRed_x3", .underside = 0x9F0816, .stem = 0xFF8F3A};
-constexpr Look BLUE{.cap = "mushroomTopBlue_x3", .underside = 0x00459D, .stem = 0xA6DAFF};
+constexpr Look RED{.cap = "mushroomTopRed_x3", .underside = 0x9F0816};
+constexpr Look BLUE{.cap = "mushroomTopBlue_x3", .underside = 0x00459D};
 
 constexpr double START_SCALE = 30;
 constexpr double RING_SHOWS_BELOW_SCALE = 1.4;
@@ -68,7 +67,7 @@ NuclearSplash::NuclearSplash(Palette palette)
 
     particles = add<Node>();
     for (int i = PARTICLE_COUNT; i > 0; --i)
-        particles->add<NuclearSplashParticle>(i * PARTICLE_SPACING, look.stem);
+        particles->add<NuclearSplashParticle>(i * PARTICLE_SPACING);
 
     const double shadeBottom = global.halfStageHeight + 1;
     addBand(*this, shadeBottom - SHADE_HEIGHT, shadeBottom, CLEAR, SOLID_BLACK);

@@ -20,8 +20,7 @@ double randomFootScale() {
 
 } // namespace
 
-NuclearSplashParticle::NuclearSplashParticle(int risen, Color color)
-    : GameImage("mushroomParticle_x3", color) {
+NuclearSplashParticle::NuclearSplashParticle(int risen) : GameImage("mushroomParticle_x3") {
     centrePivot();
     setScale(randomFootScale() - SHRINK * risen);
     y = -risen;

@@ -8,7 +8,7 @@ namespace qv {
 class NuclearSplashParticle : public GameImage {
 public:
     // Starts so many px up the stem.
-    NuclearSplashParticle(int risen, Color color);
+    explicit NuclearSplashParticle(int risen);
 
 private:
     double stemHalfWidth() const;

@@ -29,8 +29,8 @@ ContinueLabel::ContinueLabel(Color textColor) {
 }
 
 void ContinueLabel::bob() {
-    frCnt = (frCnt + 1) % (2 * BOB_FRAMES);
     const double bobTarget = frCnt < BOB_FRAMES ? 0 : BOB_Y;
+    frCnt = (frCnt + 1) % (2 * BOB_FRAMES);
     approach(alpha, isLeaving ? 0 : 1, FADE_EASING);
     approach(follower, isLeaving ? LEAVING_Y : bobTarget, BOB_EASING);
     approach(img->y, follower, BOB_EASING);

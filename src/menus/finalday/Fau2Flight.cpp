@@ -29,10 +29,15 @@ Fau2Flight::Fau2Flight() {
 
     blackCover = makeScreenCover(BLACK);
     addChild(blackCover);
-    tween(*blackCover, FADE_TIME, Ease::InOut).alpha(0);
+    tween(*blackCover, FADE_TIME, Ease::InOut).alpha(0).onComplete([this] {
+        blackCover->removeFromParent();
+    });
 }
 
 void Fau2Flight::hide() {
+    blackCover->cancelTweens();
+    blackCover->alpha = 0;
+    addChild(blackCover);
     tween(*blackCover, FADE_TIME, Ease::In).alpha(1).onComplete([this] {
         delayCall(BLACK_TIME, [] { Root::instance().showScene(SceneId::Game); });
     });

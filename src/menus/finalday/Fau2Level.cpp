@@ -41,16 +41,28 @@ struct Slope {
     Color color = BLACK;
 };
 
-// The soft strip hides the steps of the slanted edge.
-void addSlope(Node& parent, const Slope& slope) {
+Ref<Node> addHillside(Node& parent, const Slope& slope) {
     const Ref<Node> hillside = parent.add<Node>();
     hillside->rotation = slope.rotation;
     hillside->scaleX = slope.side;
-    addBlock(*hillside, {0, 0, slope.length, slope.depth}, slope.color);
-    const Ref<Node> edge = addPicture(*hillside, {}, "fau2LevelWhiteQuadBorder_x1", slope.color);
+    return hillside;
+}
+
+void addSlopeBody(Node& parent, const Slope& slope) {
+    addBlock(*addHillside(parent, slope), {0, 0, slope.length, slope.depth}, slope.color);
+}
+
+// A soft strip along the top, which hides the steps of the slanted edge.
+void addSlopeEdge(Node& parent, const Slope& slope) {
+    const Ref<Node> edge =
+        addPicture(*addHillside(parent, slope), {}, "fau2LevelWhiteQuadBorder_x1", slope.color);
     edge->pivotY = 1;
     edge->setScale(3);
 }
+
+constexpr Slope FAR_RIDGE{.length = 450, .depth = 200, .rotation = -0.0349056, .color = DISTANT_RED};
+constexpr Slope PAD_RIGHT{.length = 400, .depth = 550, .rotation = -0.1221695};
+constexpr Slope PAD_LEFT{.length = 400, .depth = 550, .rotation = -0.2966972, .side = -1};
 
 } // namespace
 
@@ -73,25 +85,30 @@ Fau2Level::Fau2Level(Day& host) : page(host), restY(global.screenRatio == Screen
 
 void Fau2Level::addFarRidge(Point origin) {
     layer2 = addLayer(*this, origin);
-    addSlope(*layer2, {.length = 450, .depth = 200, .rotation = -0.0349056, .color = DISTANT_RED});
+    addSlopeBody(*layer2, FAR_RIDGE);
     addBlock(*layer2, {384, -92, 60, 90}, DISTANT_RED);
+    addSlopeEdge(*layer2, FAR_RIDGE);
     addPicture(*layer2, {354, -92}, "fau2LevelTower0_x3");
     addPicture(*layer2, {304, -60}, "fau2LevelFarSilhouette_x3");
     addPicture(*layer2, {335, -37}, "fau2LevelFarSilhouette_x3")->setScale(0.7);
 }
 
+// The block beside the tower is its hall.
 void Fau2Level::addNearTower(Point origin) {
     layer3 = addLayer(*this, origin);
-    addBlock(*layer3, {61, 0, 75, 155});
     addPicture(*layer3, {}, "fau2LevelTower1_x3");
+    addBlock(*layer3, {61, 0, 75, 155});
 }
 
+// The pad's hill hides the foot of the holder.
 void Fau2Level::addPad(Point origin) {
     layer4 = addLayer(*this, origin);
+    addSlopeEdge(*layer4, PAD_RIGHT);
+    addSlopeEdge(*layer4, PAD_LEFT);
     addPicture(*layer4, {-35, -9}, "fau2LevelBlackTriangle_x3");
     addPicture(*layer4, {25, -128}, "fau2LevelRocketHolder_x3");
-    addSlope(*layer4, {.length = 400, .depth = 550, .rotation = -0.2966972, .side = -1});
-    addSlope(*layer4, {.length = 400, .depth = 550, .rotation = -0.1221695});
+    addSlopeBody(*layer4, PAD_LEFT);
+    addSlopeBody(*layer4, PAD_RIGHT);
 }
 
 void Fau2Level::start() {

@@ -11,7 +11,7 @@ constexpr double GONE_ALPHA = 0.005;
 } // namespace
 
 Fau2LevelSmoke::Fau2LevelSmoke() {
-    addCentred<MenuImage>({}, "fau2LevelSmoke_x3");
+    addCentred<MenuImage>({}, "smoke_x1")->setScale(3);
 }
 
 void Fau2LevelSmoke::init(double rnd) {

@@ -11,7 +11,6 @@ constexpr Color FAR_SIDE = 0x330009;
 constexpr double FAR_SIDE_LAG = 0.08; // of the near side's speed
 constexpr double OPENING_WIDTH = 40;
 constexpr double NEAR_OPENING_TOP = 92;
-constexpr double LAMP_HEIGHT = 24;
 
 // Rounds the four corners of an opening.
 void addArches(Node& wall, double left, double top, double bottom, Color color) {
@@ -43,7 +42,6 @@ BridgeSection::BridgeSection() {
     addBlock(*this, {OPENING_WIDTH, 0, WIDTH - OPENING_WIDTH, 450});
     addBlock(*this, {0, nearSill, OPENING_WIDTH, 100});
     addArches(*this, -0.1, NEAR_OPENING_TOP, nearSill, BLACK);
-    addPicture(*this, {0, -LAMP_HEIGHT}, "upgradeBridgeTrim_x3");
 }
 
 void BridgeSection::seeFrom(double screenX) {

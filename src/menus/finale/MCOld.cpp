@@ -17,8 +17,8 @@ constexpr std::array<double, 70> MC_ROT_ARR{
     0.175, 0.174, 0.175, 0.187, 0.201, 0.227, 0.256, 0.231, 0.214, 0.201, 0.192, 0.192, 0.193, 0.206,
     0.227, 0.256, 0.235, 0.219, 0.21,  0.209, 0.214, 0.227, 0.256, 0.24,  0.227, 0.226, 0.232, 0.256};
 
-// The blade's length as seen from the side through its last half turn.
-constexpr std::array<double, 36> PROP_SCALE_ARR{1,    1,    0.89, 0.79, 0.7,  0.62, 0.55, 0.49, 0.44,
+// The blade's length as seen from the side through its last half turn. The first stops it.
+constexpr std::array<double, 36> PROP_SCALE_ARR{0,    1,    0.89, 0.79, 0.7,  0.62, 0.55, 0.49, 0.44,
                                                 0.4,  0.37, 0.34, 0.33, 0.32, 0.33, 0.33, 0.34, 0.36,
                                                 0.38, 0.41, 0.45, 0.49, 0.53, 0.59, 0.64, 0.7,  0.75,
                                                 0.81, 0.85, 0.89, 0.93, 0.95, 0.97, 0.98, 0.99, 1};
@@ -43,8 +43,11 @@ void MCOld::settleOnTailWheel(int frame) {
 }
 
 void MCOld::runPropellerDown(int frame) {
-    mcPropeller->stop();
-    mcPropeller->scaleY = PROPELLER_SCALE * heldAt(PROP_SCALE_ARR, frame);
+    const double bladeScale = heldAt(PROP_SCALE_ARR, frame);
+    if (bladeScale == 0)
+        mcPropeller->stop();
+    else
+        mcPropeller->scaleY = PROPELLER_SCALE * bladeScale;
 }
 
 void MCOld::slideCanopyBack() {

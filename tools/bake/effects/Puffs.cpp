@@ -44,8 +44,6 @@ Textures puffs() {
              {.crease = rgb(0x1D1E25), .crown = rgb(0x34363F), .softness = 0.42F, .seed = 2}),
         puff({.name = "fireLevelSmoke_x3", .folders = {"mc"}, .size = {30, 30}},
              {.crease = rgb(0x707070), .crown = WHITE, .softness = 0.42F, .seed = 5, .reach = 0.8F}),
-        puff({.name = "fau2LevelSmoke_x3", .folders = {"mc"}, .size = {44, 44}},
-             {.crease = rgb(0x5A120C), .crown = rgb(0xD2603A), .softness = 0.2F, .seed = 3, .reach = 0.75F}),
         puff({.name = "mushroomParticle_x3", .folders = {"bomber2"}, .size = {28, 28}},
              {.crease = rgb(0xA89CA4), .crown = WHITE, .softness = 0.1F, .seed = 8}),
     };
