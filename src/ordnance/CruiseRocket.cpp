@@ -187,6 +187,7 @@ void CruiseRocket::blowUp() {
         silenceEngine();
     } else if (frame == blast.burstFrame()) {
         speed = 0;
+        jetStream->pause();
         if (isLast())
             dropCrates();
     }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double MARGIN = 8;       // covers the edges while the scene shakes
 constexpr double SWEEP_TIME = 0.5; // seconds
+constexpr int SPRING_FRAMES = 30;  // by then the line has come to rest and faded
 
 } // namespace
 
@@ -20,8 +21,11 @@ CruiseRocketExplosion::CruiseRocketExplosion(int delay, double kGroundHealth)
 
 void CruiseRocketExplosion::onFrame() {
     healthLine->springToward(global.halfStageHeight - 65);
-    if (frCnt++ == frCntLim)
+    if (frCnt == frCntLim)
         glare();
+    else if (frCnt == SPRING_FRAMES)
+        stopAllFrames();
+    ++frCnt;
 }
 
 void CruiseRocketExplosion::glare() {

@@ -35,13 +35,14 @@ void NuclearBomb::init(const NuclearBombDropData& drop) {
     wings->play();
 
     subscribe<&NuclearBomb::onWorldMoved>(MC_MOVED);
+    watchForBullets();
     watchForRockets();
     startFrames<&NuclearBomb::fall>();
 }
 
 void NuclearBomb::fall() {
-    if (++frCnt == BULLETPROOF_FRAMES)
-        watchForBullets();
+    if (frCnt < BULLETPROOF_FRAMES)
+        ++frCnt;
     tumble();
     placeAirframe();
 }
@@ -65,6 +66,10 @@ void NuclearBomb::onWorldMoved(Point shift) {
         return;
     send(NUCLEAR_EXPLODED);
     removeFromParent();
+}
+
+bool NuclearBomb::takesBullets() const {
+    return frCnt == BULLETPROOF_FRAMES;
 }
 
 void NuclearBomb::onHit(const Hit& hit) {

@@ -17,6 +17,7 @@ private:
     void tumble();
     void placeAirframe();
     void onWorldMoved(Point shift);
+    bool takesBullets() const override;
     void onHit(const Hit& hit) override;
     void blowUp();
     void onRemovedFromStage() override;
@@ -24,7 +25,7 @@ private:
     Ref<MovieClip> wings;
     FreeFall freeFall;
     double rotSpeed = 0;
-    int frCnt = 0;
+    int frCnt = 0; // frames of the fall, up to the first in which bullets count
     bool isDestructed = false;
 };
 

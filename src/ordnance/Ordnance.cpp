@@ -41,7 +41,7 @@ int Ordnance::playBlast() {
 
 void Ordnance::onBulletMoved(const BulletMovedData& bullet, Delivery& delivery) {
     const std::optional<Point> point = airframe.hitBy(bullet, position(), traits.bulletGates);
-    if (!point)
+    if (!point || !takesBullets())
         return;
     const Hit hit{Heading(-rotation).turn(*point - position()), bullet.heading};
     MachineGunBullet::claim(delivery);

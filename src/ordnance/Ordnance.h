@@ -37,6 +37,8 @@ protected:
     // screen; after the last frame the node has left the tree.
     int playBlast();
 
+    // A bullet that crosses it while this is false flies on, as if it were not there.
+    virtual bool takesBullets() const { return true; }
     // The projectile has been taken, and no other will be.
     virtual void onHit(const Hit& hit) = 0;
     void onRemovedFromStage() override { endUse(); }

@@ -67,6 +67,18 @@ TEST_F(FlakTest, ShellDestroysThePlayerOnlyBeforeItBursts) {
     EXPECT_EQ(range->bursts.size(), 1);
 }
 
+TEST_F(FlakTest, ABurstingShellStillCatchesOneShotAndBurstsOnAsBefore) {
+    fire({-2, 1});
+    runUntil([&] { return range->times(SHAKE) > 0; });
+    run(10);
+    EXPECT_TRUE(shootAt(*shell));
+    EXPECT_FALSE(range->fireRocket(shell->position()));
+    EXPECT_EQ(timesPlayed("explosion00"), 2);
+    EXPECT_EQ(runUntil([&] { return !shell->isOnStage(); }), 18);
+    EXPECT_EQ(range->times(SHAKE), 1);
+    EXPECT_EQ(range->bursts.size(), 1);
+}
+
 TEST_F(FlakTest, ShellDoesNotBurstInTheMuzzleOnItsLastFlightsAim) {
     fire({-1, 0});
     range->send(MC_MOVED, {-105, 320}); // leaves the aim point on the gun

@@ -43,6 +43,30 @@ TEST_F(NuclearBombTest, BulletsPassForSevenFramesAndFlashWhereTheyHitButRocketsA
     EXPECT_EQ(range->nuclears, -2);
 }
 
+// A target that comes into the battle after the bomb has been dropped, and takes every bullet it hears of.
+class LaterTarget : public Node {
+public:
+    LaterTarget() { subscribe<&LaterTarget::onBulletMoved>(MC_BULLET_MOVED); }
+
+    int taken = 0;
+
+private:
+    void onBulletMoved(const BulletMovedData& /*bullet*/, Delivery& delivery) {
+        MachineGunBullet::claim(delivery);
+        ++taken;
+    }
+};
+
+TEST_F(NuclearBombTest, HearsOfBulletsBeforeTargetsThatCameAfterItsDrop) {
+    const Ref<NuclearBomb> bomb = drop({50, -200});
+    run(3);
+    const Ref<LaterTarget> later = range->add<LaterTarget>();
+    run(4);
+    EXPECT_TRUE(range->fireBullet({53, bomb->y + 200}, {53, bomb->y - 20}));
+    EXPECT_EQ(range->nuclears, -1);
+    EXPECT_EQ(later->taken, 0);
+}
+
 TEST_F(NuclearBombTest, IsHitWhereItIsSeenAfterTheWorldHasMoved) {
     const Ref<NuclearBomb> bomb = drop({50, -200});
     run(7, {6, 0});
