@@ -9,6 +9,7 @@ namespace {
 
 constexpr double REST_SCALE = 0.7;
 constexpr double KICK = 0.2; // the spring's speed after a hit
+constexpr std::array QUARTER_TURNS{0.0, -1.57075, -3.1415, 1.57075};
 
 struct Style {
     int segments;
@@ -42,7 +43,10 @@ HealthCircleBomber::HealthCircleBomber(Type ringType, double kHealth) : type(rin
     for (int i = 0; i < style.segments; ++i) {
         const auto& segment = segments.emplace_back(add<MovieClip>(Root::assetsGame->textures(prefix)));
         segment->setPivot({track->pivotX, track->pivotY});
-        segment->rotation = -2 * PI * i / style.segments;
+        if (style.segments == std::ssize(QUARTER_TURNS))
+            segment->rotation = QUARTER_TURNS.at(i);
+        else if (i == 1)
+            segment->setScale(-1); // the lower half, turned about the centre
         segment->visible = i >= firstSegment;
     }
     visible = false;

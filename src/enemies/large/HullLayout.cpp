@@ -68,7 +68,7 @@ const HullLayout& HullLayout::fourEngineBomber() {
     static const HullLayout layout{
         .wingLengthArr = spansOf(NARROW_BANK, {.w = 80.3, .u = -0.9},
             {{0, -62.7}, {30, -32.7}, {50, -8.7}, {69, -8.7}, {90, -29.35}, {119, -55.65}},
-            {{0, 57.7}, {30, 30.95}, {55, 11}, {62, 11}, {90, 37.1}, {119, 64.75}}),
+            {{0, 57.7}, {30, 30.95}, {51, 11.2}, {55, 11}, {62, 11}, {90, 37.1}, {119, 64.75}}),
         .engines = enginesOf(NARROW_BANK, {
             {.hub = {-23.1, -3.9}, .y = -44.2, .propellerFrame = 0,
              .flight = {{0, 19.1}, {60, 4.05}, {119, -13.3}}, .stall = {{0, -14.35}, {87, 19.7}}},

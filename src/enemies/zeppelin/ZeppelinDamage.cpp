@@ -40,6 +40,7 @@ void Zeppelin::testBullet(const BulletMovedData& bullet, Delivery& delivery) {
         return;
     MachineGunBullet::claim(delivery);
     hit(bullet);
+    Root::sounds->playANESound(Effect::EnemyHit);
 }
 
 // A rocket that was launched over the hull passes it: only one that comes from outside can hit.
@@ -51,6 +52,7 @@ void Zeppelin::testRocket(const RocketMovedData& rocket, Delivery& delivery) {
         hit(rocket);
         Root::sounds->playANESound(Effect::Explosion);
         Rocket::claim(delivery).explode();
+        Root::sounds->playANESound(Effect::EnemyHit);
     }
 }
 
@@ -83,7 +85,6 @@ void Zeppelin::hit(const ProjectileData& shot) {
         stuckBullets.show(localPoint, shot.heading);
     else
         die();
-    Root::sounds->playANESound(Effect::EnemyHit);
 }
 
 void Zeppelin::showHit(Point localPoint, double kHealth) {

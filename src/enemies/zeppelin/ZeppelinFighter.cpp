@@ -34,17 +34,21 @@ ZeppelinFighter::ZeppelinFighter() {
 
 void ZeppelinFighter::showTimer() {
     timer->visible = true;
+    isTimerAdded = true;
     startFrames<&ZeppelinFighter::fadeTimerIn>();
 }
 
 void ZeppelinFighter::hideTimer() {
+    if (!isTimerAdded)
+        return;
     stopAllFrames();
     startFrames<&ZeppelinFighter::fadeTimerOut>();
 }
 
 void ZeppelinFighter::setFrame(int fr, double kTimer) {
     body->setFrame(fr);
-    timer->fill(kTimer);
+    if (isTimerAdded && kTimer >= 0)
+        timer->fill(kTimer);
 }
 
 void ZeppelinFighter::fadeTimerIn() {

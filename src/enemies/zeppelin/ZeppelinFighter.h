@@ -16,8 +16,9 @@ public:
     static int frameAt(double roll) { return whole(LEVEL_FRAME - FRAMES_PER_RADIAN * roll); }
 
     void showTimer();
+    // Does nothing to a ring that has never been shown.
     void hideTimer();
-    // The ring closes as kTimer falls from 1 to 0.
+    // The ring closes as kTimer falls from 1 to 0; a negative kTimer leaves it as it is.
     void setFrame(int fr, double kTimer);
 
 private:
@@ -29,6 +30,7 @@ private:
 
     Ref<MovieClip> body;
     Ref<HealthCircle> timer;
+    bool isTimerAdded = false; // the ring has been shown at least once
 };
 
 } // namespace qv

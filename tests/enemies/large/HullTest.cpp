@@ -74,9 +74,28 @@ TEST(Hull, WingsSeenEdgeOnStillSpanTheFuselage) {
     hull->showBank(90);
     EXPECT_NEAR(hull->wingSpan().left, -59.5, 0.1);
     EXPECT_NEAR(hull->wingSpan().right, 73.5, 0.1);
+}
 
-    for (int frame = 52; frame <= 68; ++frame)
-        EXPECT_EQ(HullLayout::twinBomber().wingLengthArr.left[frame], -10.25);
+// Seen nearly edge-on, a wing tip keeps to the fuselage's side, and only there.
+TEST(Hull, WingTipsHoldTheFuselagesWidthOnlyAboutLevelFlight) {
+    struct Hold {
+        const RollTable& span;
+        int first;
+        int last;
+        double value;
+    };
+    const HullLayout& twin = HullLayout::twinBomber();
+    const HullLayout& fourEngine = HullLayout::fourEngineBomber();
+    const HullLayout& airliner = HullLayout::airliner();
+    const Hold holds[]{{twin.wingLengthArr.left, 52, 68, -10.25},
+                       {fourEngine.wingLengthArr.left, 50, 69, -8.7},
+                       {fourEngine.wingLengthArr.right, 55, 62, 11},
+                       {airliner.wingLengthArr.left, 46, 75, -8.95}};
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.value);
+        for (int frame = 0; frame < 120; ++frame)
+            EXPECT_EQ(hold.span[frame] == hold.value, frame >= hold.first && frame <= hold.last) << frame;
+    }
 }
 
 // The frame of each segment, or -1 for one that is gone.

@@ -99,6 +99,24 @@ TEST_F(ZeppelinTest, LaunchesNothingAfterTheBattleIsDecided) {
     EXPECT_EQ(rings(), 5);
 }
 
+TEST_F(ZeppelinTest, ParkedFightersRingFadesInOverThirtySixFramesAndOutOverEleven) {
+    const auto parked = range->add<ZeppelinFighter>();
+    const auto& ring = dynamic_cast<const HealthCircle&>(*parked->children().back());
+    parked->hideTimer();
+    parked->setFrame(60, 0.5);
+    EXPECT_FALSE(parked->hasFrameHandler());
+    EXPECT_FALSE(ring.visible);
+
+    parked->showTimer();
+    EXPECT_EQ(runUntil([&] { return !parked->hasFrameHandler(); }), 36);
+    EXPECT_NEAR(ring.scaleX, 0.993, 1e-3);
+    parked->hideTimer();
+    EXPECT_EQ(runUntil([&] { return !parked->hasFrameHandler(); }), 11);
+    EXPECT_TRUE(ring.visible);
+    EXPECT_EQ(ring.alpha, 0);
+    EXPECT_NEAR(ring.scaleX, 0.993 * std::pow(1.02, 11), 1e-3);
+}
+
 TEST_F(ZeppelinTest, RollsToAndFroAsItDriftsRight) {
     enter(1);
     double lowest = 0;
