@@ -25,9 +25,11 @@ Rgba glowing(const Strokes& strokes, Vec point, float edgeHeat) {
     return fire(edgeHeat - 0.35F * distance) * inside(distance);
 }
 
-Rgba halo(Vec point, float radius, float strength) {
+// The glow about a flash. Once the fireball starts to burn through, it has cooled to smoke: a fading glow
+// would show in the holes as a pale haze.
+Rgba halo(Vec point, float radius, float strength, float cooling = 0) {
     const float nearness = ramp(radius, 0, point.length());
-    return fire(0.5F + 0.55F * nearness) * saturate(strength * nearness * nearness);
+    return fire(0.5F + 0.55F * nearness - cooling) * saturate(strength * nearness * nearness);
 }
 
 struct Spray {
@@ -121,7 +123,8 @@ Shader fireball(const Fireball& ball, float age) {
     const Strokes embers =
         sparks({.count = 26, .reach = 39.5F, .radius = 0.9F, .seed = ball.seed}, 0.1F + 0.8F * age);
     return [=](Vec point) {
-        Rgba colour = halo(point, std::min(40.0F, 28 + 80 * age), 3.2F * ramp(0.8F, 0.1F, age));
+        Rgba colour = halo(point, std::min(40.0F, 28 + 80 * age), 3.2F * ramp(0.8F, 0.1F, age),
+                           0.9F * smoothRamp(0.5F, 0.65F, age));
         colour = over(glowing(flash, point, 0.75F), colour);
         colour = over(glowing(embers, point, 0.9F - 0.3F * age), colour);
         return over(burning(cloud, point, 0.8F), colour);
