@@ -78,7 +78,7 @@ struct Fireball {
 };
 
 // Lobes on a dome, large and hot in the middle and quick to cool at the rim, with smaller ones budding on
-// them.
+// them. The middle holds out longest, so that the ball opens into a ring and not round a single hole.
 Billows fireballCloud(const Fireball& ball, float age) {
     constexpr int LOBES = 19;
     constexpr int BUDS = 4;
@@ -92,7 +92,7 @@ Billows fireballCloud(const Fireball& ball, float age) {
     for (int i = 0; i < LOBES; ++i) {
         const float out = std::sqrt((i + 0.2F) / LOBES);
         const float angle = i * GOLDEN_ANGLE + dice.between(-0.2F, 0.2F);
-        const float decay = ramp(0.34F + 0.08F * out, 1.03F, age + dice.between(-0.04F, 0.08F));
+        const float decay = ramp(0.5F - 0.08F * out, 1.03F, age + dice.between(-0.04F, 0.08F));
         const float distance = ball.reach * (out * dice.between(0.72F, 1.08F) + 0.4F * decay * (1 - out));
         const Billow lobe{.centre = heading(angle) * (distance * growth),
                           .radius = std::lerp(14.5F, 8.5F, out) * dice.between(0.85F, 1.15F) * growth *
