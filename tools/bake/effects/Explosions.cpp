@@ -25,9 +25,11 @@ Rgba glowing(const Strokes& strokes, Vec point, float edgeHeat) {
     return fire(edgeHeat - 0.35F * distance) * inside(distance);
 }
 
-Rgba halo(Vec point, float radius, float strength) {
+// The glow about a flash. Once the fireball starts to burn through, it has cooled to smoke: a fading glow
+// would show in the holes as a pale haze.
+Rgba halo(Vec point, float radius, float strength, float cooling = 0) {
     const float nearness = ramp(radius, 0, point.length());
-    return fire(0.5F + 0.55F * nearness) * saturate(strength * nearness * nearness);
+    return fire(0.5F + 0.55F * nearness - cooling) * saturate(strength * nearness * nearness);
 }
 
 struct Spray {
@@ -76,7 +78,7 @@ struct Fireball {
 };
 
 // Lobes on a dome, large and hot in the middle and quick to cool at the rim, with smaller ones budding on
-// them.
+// them. The middle holds out longest, so that the ball opens into a ring and not round a single hole.
 Billows fireballCloud(const Fireball& ball, float age) {
     constexpr int LOBES = 19;
     constexpr int BUDS = 4;
@@ -90,7 +92,7 @@ Billows fireballCloud(const Fireball& ball, float age) {
     for (int i = 0; i < LOBES; ++i) {
         const float out = std::sqrt((i + 0.2F) / LOBES);
         const float angle = i * GOLDEN_ANGLE + dice.between(-0.2F, 0.2F);
-        const float decay = ramp(0.34F + 0.08F * out, 1.03F, age + dice.between(-0.04F, 0.08F));
+        const float decay = ramp(0.5F - 0.08F * out, 1.03F, age + dice.between(-0.04F, 0.08F));
         const float distance = ball.reach * (out * dice.between(0.72F, 1.08F) + 0.4F * decay * (1 - out));
         const Billow lobe{.centre = heading(angle) * (distance * growth),
                           .radius = std::lerp(14.5F, 8.5F, out) * dice.between(0.85F, 1.15F) * growth *
@@ -121,7 +123,8 @@ Shader fireball(const Fireball& ball, float age) {
     const Strokes embers =
         sparks({.count = 26, .reach = 39.5F, .radius = 0.9F, .seed = ball.seed}, 0.1F + 0.8F * age);
     return [=](Vec point) {
-        Rgba colour = halo(point, std::min(40.0F, 28 + 80 * age), 3.2F * ramp(0.8F, 0.1F, age));
+        Rgba colour = halo(point, std::min(40.0F, 28 + 80 * age), 3.2F * ramp(0.8F, 0.1F, age),
+                           0.9F * smoothRamp(0.5F, 0.65F, age));
         colour = over(glowing(flash, point, 0.75F), colour);
         colour = over(glowing(embers, point, 0.9F - 0.3F * age), colour);
         return over(burning(cloud, point, 0.8F), colour);
