@@ -42,7 +42,7 @@ struct Slope {
 };
 
 Ref<Node> addHillside(Node& parent, const Slope& slope) {
-    const Ref<Node> hillside = parent.add<Node>();
+    Ref<Node> hillside = parent.add<Node>();
     hillside->rotation = slope.rotation;
     hillside->scaleX = slope.side;
     return hillside;
