@@ -83,12 +83,15 @@ void Node::addChildAt(const Ref<Node>& child, std::size_t index) {
     Node& node = *kept;
     if (node.disposed)
         return;
-    if (node.parentNode == this)
-        std::erase(childNodes, kept);
-    else
+    const bool isNewParent = node.parentNode != this;
+    if (isNewParent)
         node.removeFromParent();
+    else
+        std::erase(childNodes, kept);
 
     node.parentNode = this;
+    if (isNewParent && node.framedNodesCnt != 0)
+        countFramedNodes(node.framedNodesCnt);
     const auto place = static_cast<std::ptrdiff_t>(std::min(index, childNodes.size()));
     childNodes.insert(childNodes.begin() + place, std::move(kept));
     if (disposed)
@@ -118,7 +121,10 @@ void Node::removeFromParent() {
     if (!parentNode || onStage)
         return;
     const Ref<Node> self = shared_from_this();
-    std::erase(std::exchange(parentNode, nullptr)->childNodes, self);
+    Node* const oldParent = std::exchange(parentNode, nullptr);
+    if (framedNodesCnt != 0)
+        oldParent->countFramedNodes(-framedNodesCnt);
+    std::erase(oldParent->childNodes, self);
 }
 
 void Node::dispose() {

@@ -176,7 +176,7 @@ public:
     void stopFrames() {
         removeFrameHandler(detail::invoke<handler, NoPayload>);
     }
-    void stopAllFrames() { frameHandlers = {}; }
+    void stopAllFrames();
     bool hasFrameHandler() const { return frameHandlers.front() != nullptr; }
 
     // The animation clock
@@ -220,10 +220,14 @@ private:
     void addFrameHandler(detail::Invoker invoke);
     void removeFrameHandler(detail::Invoker invoke);
     void runFrameHandlers();
+    // Adds to the count of this node and of each ancestor.
+    void countFramedNodes(int delta);
 
     Node* parentNode = nullptr;
     std::vector<Ref<Node>> childNodes;
     std::array<detail::Invoker, MAX_FRAME_HANDLERS> frameHandlers{}; // the unused ones last
+    // The nodes of the subtree, this one included, that have a frame handler: a pass skips a subtree of none.
+    int framedNodesCnt = 0;
     bool onStage = false;
     bool noticedOnStage = false; // what the node was last told
     bool disposed = false;

@@ -104,16 +104,33 @@ void Node::runListeners(const EventName& event, const void* payload, Delivery& d
 void Node::addFrameHandler(Invoker invoke) {
     if (disposed)
         return;
+    const bool hadOne = hasFrameHandler();
     for (Invoker& slot : frameHandlers)
         if (!slot || slot == invoke) {
             slot = invoke;
+            if (!hadOne)
+                countFramedNodes(1);
             return;
         }
     throw std::length_error("too many frame handlers on one node");
 }
 
 void Node::removeFrameHandler(Invoker invoke) {
+    const bool hadOne = hasFrameHandler();
     std::fill(std::remove(frameHandlers.begin(), frameHandlers.end(), invoke), frameHandlers.end(), nullptr);
+    if (hadOne && !hasFrameHandler())
+        countFramedNodes(-1);
+}
+
+void Node::stopAllFrames() {
+    if (hasFrameHandler())
+        countFramedNodes(-1);
+    frameHandlers = {};
+}
+
+void Node::countFramedNodes(int delta) {
+    for (Node* node = this; node; node = node->parentNode)
+        node->framedNodesCnt += delta;
 }
 
 void Node::runFrameHandlers() {

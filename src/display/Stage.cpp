@@ -83,7 +83,8 @@ void Stage::collectFrameNodes(Node& node, std::vector<Node*>& nodes) {
     if (node.hasFrameHandler())
         nodes.push_back(&node);
     for (const Ref<Node>& child : node.childNodes)
-        collectFrameNodes(*child, nodes);
+        if (child->framedNodesCnt != 0)
+            collectFrameNodes(*child, nodes);
 }
 
 void Stage::runFrameHandlers() {

@@ -117,6 +117,45 @@ TEST_F(Events, FrameHandlersRunInTreeOrderAndNewOnesWaitAFrame) {
     EXPECT_THAT(heard(), ElementsAre("parent", "late"));
 }
 
+// A pass skips the subtrees without frame handlers, so it has to learn of every move and every change.
+TEST_F(Events, FrameHandlersFollowTheirNodesAboutTheTree) {
+    const auto left = probe("left");
+    const auto right = probe("right");
+    const Ref<Node> middle = left->add<Node>();
+    const auto deep = middle->add<Probe>(log, "deep");
+    deep->startFrames<&Probe::hear>();
+    deep->startFrames<&Probe::hear>();
+    step();
+    EXPECT_THAT(heard(), ElementsAre("deep"));
+
+    right->addChild(middle);
+    step();
+    EXPECT_THAT(heard(), ElementsAre("deep"));
+
+    right->startFrames<&Probe::hear>();
+    deep->stopAllFrames();
+    step();
+    EXPECT_THAT(heard(), ElementsAre("right"));
+
+    deep->startFrames<&Probe::hear>();
+    middle->removeFromParent();
+    step();
+    EXPECT_THAT(heard(), ElementsAre("right"));
+    left->addChild(middle);
+    step();
+    EXPECT_THAT(heard(), ElementsAre("deep", "right"));
+
+    deep->stopFrames<&Probe::hear>();
+    left->startFrames<&Probe::hear>();
+    middle->addChild(deep);
+    step();
+    EXPECT_THAT(heard(), ElementsAre("left", "right"));
+    deep->startFrames<&Probe::hear>();
+    middle->dispose();
+    step();
+    EXPECT_THAT(heard(), ElementsAre("left", "right"));
+}
+
 TEST_F(Events, ASceneMayBeDroppedFromInsideItsOwnCallbacks) {
     const std::map<std::string, std::function<void(Probe&)>> triggers{
         {"frame", [](Probe& node) { node.startFrames<&Probe::hear>(); }},
