@@ -1,40 +1,10 @@
-#include "app/AdPlacement.h"
-#include "app/Probes.h"
+#include "playtest/Visits.h"
 #include "support/Pixels.h"
 
 #include <gmock/gmock.h>
 
 namespace qv::test {
 namespace {
-
-// A scene, reached from a record, and how long it runs before the interruption.
-struct Visit {
-    SceneId scene;
-    StoreRecord values;
-    std::function<void()> open;
-    int frames;
-};
-
-void showPage(int level) {
-    global.level = level;
-    root().showScene(SceneId::Days);
-}
-
-const Visit VISITS[] = {
-    {SceneId::Days, {{"levelLim", 12}}, [] {}, 120},
-    {SceneId::Game, {{"levelLim", 12}}, [] { root().toGameInit(12); }, 400},
-    {SceneId::Upgrade,
-     {{"levelLim", 12}, {"moneyTotal", 9000}},
-     [] { root().showScene(SceneId::Upgrade); },
-     60},
-    {SceneId::Survival, {{"levelLim", 30}}, [] { root().showScene(SceneId::Survival); }, 200},
-    {SceneId::Pvp, {{"levelLim", 30}}, [] { root().showScene(SceneId::Pvp); }, 200},
-    {SceneId::ADS, {{"levelLim", 12}}, [] { root().showAds(AdPlacement::Interstitial); }, 5},
-    {SceneId::Fau2Flight, {{"levelLim", FINAL_DAY}}, [] { root().showScene(SceneId::Fau2Flight); }, 60},
-    // The finale, and the About page that follows it
-    {SceneId::Days, {{"levelLim", CAMPAIGN_COMPLETE}}, [] { showPage(LAST_PAGE); }, 450},
-    {SceneId::Days, {{"levelLim", CAMPAIGN_COMPLETE}}, [] { showPage(LAST_PAGE); }, 1300},
-};
 
 constexpr int AWAY_FRAMES = 200;
 constexpr int LATER_FRAMES = 30;
