@@ -61,7 +61,8 @@ void FileStore::write(std::string_view name, const StoreRecord& record) {
         // The game saves often; the same failure is told once, until a save succeeds.
         auto [told, isNew] = lastFailure.try_emplace(file, failure.code());
         if (isNew || told->second != failure.code())
-            warnings << "quorvane: cannot save to " << file.string() << ": " << failure.code().message() << '\n';
+            warnings << "quorvane: cannot save to " << file.string() << ": " << failure.code().message()
+                     << '\n';
         told->second = failure.code();
     }
 }
