@@ -112,14 +112,16 @@ TEST_F(FileStoreTest, NeverOverwritesAnUnreadableFileThatCouldNotBeMovedAtFirst)
     EXPECT_EQ(store.read("game"), recordNumber(1));
 }
 
-TEST_F(FileStoreTest, AFailedWriteIsReportedKeepsTheOldRecordAndIsTriedAgain) {
+TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldRecordAndIsTriedAgain) {
     store.write("game", recordNumber(1));
     {
         const FullDisk full;
         store.write("game", recordNumber(2));
+        store.write("game", recordNumber(2));
     }
     {
         const ReadOnly readOnly(folder.path());
+        store.write("game", recordNumber(3));
         store.write("game", recordNumber(3));
     }
     EXPECT_EQ(warningLines(), 2);
@@ -129,6 +131,11 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedKeepsTheOldRecordAndIsTriedAgain) {
 
     store.write("game", recordNumber(4));
     EXPECT_EQ(store.read("game"), recordNumber(4));
+    {
+        const FullDisk full;
+        store.write("game", recordNumber(5));
+    }
+    EXPECT_EQ(warningLines(), 3);
 }
 
 TEST_F(FileStoreTest, AKillDuringSavesLeavesAWholeRecord) {

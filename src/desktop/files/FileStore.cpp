@@ -56,8 +56,14 @@ void FileStore::write(std::string_view name, const StoreRecord& record) {
             setAside(file);
         stillToSetAside.erase(file);
         replaceFile(file, recordToJson(record) + "\n");
+        lastFailure.erase(file);
     } catch (const std::system_error& failure) {
-        warnings << "quorvane: cannot save to " << file.string() << ": " << failure.code().message() << '\n';
+        // The game saves often; the same failure is told once, until a save succeeds.
+        auto [told, isNew] = lastFailure.try_emplace(file, failure.code());
+        if (isNew || told->second != failure.code())
+            warnings << "quorvane: cannot save to " << file.string() << ": " << failure.code().message()
+                     << '\n';
+        told->second = failure.code();
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <set>
+#include <system_error>
 
 namespace qv {
 
@@ -24,6 +26,8 @@ private:
     std::ostream& warnings;
     // Damaged files that could not be moved yet. They must not be overwritten.
     std::set<std::filesystem::path> stillToSetAside;
+    // The failure of the last save of each file that could not be saved.
+    std::map<std::filesystem::path, std::error_code> lastFailure;
 };
 
 // The game's folder in the user's data folder.
