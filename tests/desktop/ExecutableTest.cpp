@@ -80,7 +80,7 @@ private:
     fs::path log;
 };
 
-// The enemy is the one red thing in the sky, and so are the arrows on the edge that point to it.
+// The enemy, and the arrows on the edge that point to it, are the only red things in the sky.
 std::optional<Point> enemyOn(const Bitmap& picture) {
     Point sum;
     int count = 0;
@@ -144,9 +144,10 @@ TEST_F(Executable, EndsWithAnErrorWithoutOpenGl) {
     EXPECT_THAT(game.output(), HasSubstr("OpenGL ES 2"));
 }
 
-// Press below the aircraft, clear of the square that destroys it, and drag toward whatever is red. Once
-// nothing red has been seen for a while, let go: before the lesson that gives the tutorial its cue again, and
-// after the victory it leaves the crates behind and ends the day.
+// Press below the aircraft, clear of the square over it that takes no touch, and drag toward whatever is red.
+// Once nothing red has been seen for a while, let go. During the lesson a press comes too early until the
+// joystick opens, so the next one tries again; after the victory letting go leaves the crates and ends the
+// day.
 TEST_F(Executable, WinsTheTutorialWithTheMouse) {
     const Bitmap map = mapAfterTheFirstDay();
     Process game = launch();
@@ -169,7 +170,8 @@ TEST_F(Executable, WinsTheTutorialWithTheMouse) {
             if (!isPressed)
                 mouse.press(thumb);
             isPressed = true;
-            mouse.moveTo(thumb + way * (DRAG / std::sqrt(way.lengthSquared())));
+            if (way.lengthSquared() >= 1)
+                mouse.moveTo(thumb + way * (DRAG / std::sqrt(way.lengthSquared())));
         } else if (!isPressed) {
             mouse.press(thumb);
             isPressed = true;
