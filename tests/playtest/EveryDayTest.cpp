@@ -6,7 +6,7 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
-#include <ranges>
+#include <numeric>
 
 namespace qv::test {
 namespace {
@@ -20,7 +20,11 @@ constexpr int IDLE_FRAMES = 2000; // some days never end for an idle player
 // The parameter is the first of a few days.
 class EveryDay : public testing::TestWithParam<int> {
 protected:
-    static auto days() { return std::views::iota(GetParam(), GetParam() + DAYS_A_TEST); }
+    static std::vector<int> days() {
+        std::vector<int> days(DAYS_A_TEST);
+        std::iota(days.begin(), days.end(), GetParam());
+        return days;
+    }
     static SessionOptions fullyArmed(int turn) {
         return {.screen = SCREENS.at(turn % SCREENS.size()), .record = fullyArmedRecord()};
     }

@@ -20,7 +20,7 @@ DayRow::DayRow(int page)
       dayBtnNext(addButton(pageBeside(page, Place::Right), Place::Right)) {}
 
 Ref<DayBtn> DayRow::addButton(int page, Place side) {
-    const Ref<DayBtn> button = add<DayBtn>(page, side);
+    Ref<DayBtn> button = add<DayBtn>(page, side);
     button->x = signOf(side) * global.halfStageWidth;
     button->y = std::max(BUTTONS_Y, LEAST_ROOM_ABOVE - global.halfStageHeight);
     return button;

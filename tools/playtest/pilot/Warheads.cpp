@@ -28,8 +28,10 @@ Point meetingOf(const Contact& rocket, const Contact& warhead) {
         return std::max(0.0,
                         lengthOf(warhead.positionAfter(frames) - rocket.position) - ROCKET_SPEED * frames);
     };
-    const auto quarterFrames = std::views::iota(0, 4 * LONGEST_CHASE);
-    const int first = std::ranges::min(quarterFrames, {}, [&](int i) { return shortfall(i / 4.0); });
+    int first = 0;
+    for (int quarter = 1; quarter < 4 * LONGEST_CHASE; ++quarter)
+        if (shortfall(quarter / 4.0) < shortfall(first / 4.0))
+            first = quarter;
     return warhead.positionAfter(first / 4.0);
 }
 
