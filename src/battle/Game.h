@@ -101,6 +101,7 @@ private:
 
     // GameEnding.cpp
     void endIfCratesAreIn();
+    void endWithAllCrates(BattleResult res);
     void endAfterRelease();
     void stopWatchingGround();
     void closeControls();

@@ -33,18 +33,20 @@ void Game::gameOver0(BattleResult res) {
         if (global.boostersNum > 0) {
             listen<&Game::endIfCratesAreIn>(*this, BOOSTER_PICKED);
             listen<&Game::endIfCratesAreIn>(*this, OUT_OF_BOUNDS);
-            return;
+        } else {
+            endWithAllCrates(res);
         }
-        starsAllBoosters = true;
-        gameOver(res, VICTORY_DELAY);
     });
 }
 
 void Game::endIfCratesAreIn() {
-    if (global.boostersNum > 0)
-        return;
+    if (global.boostersNum <= 0)
+        endWithAllCrates(*gameOver0Res);
+}
+
+void Game::endWithAllCrates(BattleResult res) {
     starsAllBoosters = true;
-    gameOver(*gameOver0Res, VICTORY_DELAY);
+    gameOver(res, VICTORY_DELAY);
 }
 
 void Game::endAfterRelease() {

@@ -68,10 +68,8 @@ RollTable::Rows rowsOf(const Samples& samples, int frames) {
 
 RollTable xTable(const Mount& mount) {
     const auto drawnX = [&](int frame) { return AirframePoint{0, mount.u}.xAt(mount.roll.angleAt(frame)); };
-    RollTable::Rows rows = rowsOf(mount.x, mount.roll.frames);
-    if (mount.xPeak)
-        rows.push_back(*mount.xPeak);
-    return {mount.roll.frames, drawnX, std::move(rows), mount.xRange};
+    return {mount.roll.frames, drawnX, withPeak(rowsOf(mount.x, mount.roll.frames), mount.xPeak),
+            mount.xRange};
 }
 
 // A limit that passes the tail runs on below -pi, so that it does not swing through the nose on the way.

@@ -67,4 +67,10 @@ RollTable::Rows rowsByEighths(const std::array<double, 9>& values) {
     return rows;
 }
 
+RollTable::Rows withPeak(RollTable::Rows rows, const std::optional<RollTable::Row>& peak) {
+    if (peak)
+        rows.push_back(*peak);
+    return rows;
+}
+
 } // namespace qv

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -78,6 +79,9 @@ private:
 
 // The rows of a full roll: at its start, after each eighth of it, and in its last frame.
 RollTable::Rows rowsByEighths(const std::array<double, 9>& values);
+
+// The rows and, if there is one, the row in which the value reaches the end of its range.
+RollTable::Rows withPeak(RollTable::Rows rows, const std::optional<RollTable::Row>& peak);
 
 // Both wing tips of a rolling airframe.
 struct WingSpans {

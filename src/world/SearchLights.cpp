@@ -26,7 +26,7 @@ SearchLight::SearchLight() : rotArr(randomLean()) {
     beam->setPivot({beam->width() / 2, APEX_Y});
     beam->scaleX = 2;
     beam->setHeight(2 * global.halfStageHeight);
-    rotation = randomLean(); // the row chooses again
+    rotation = randomLean(); // a lean of its own, which the row replaces as it places the beam
     startFrames<&SearchLight::sway>();
     subscribe<&SearchLight::followWorld>(MC_MOVED);
 }

@@ -66,9 +66,7 @@ RollTable::Rows atQuarters(const std::array<double, 4>& spans) {
 std::vector<WingSpans> buildWingSpans() {
     std::vector<WingSpans> spans;
     for (const Wing& wing : wingLengthArr) {
-        RollTable::Rows right = atQuarters(wing.right);
-        if (wing.rightPeak)
-            right.push_back(*wing.rightPeak);
+        RollTable::Rows right = withPeak(atQuarters(wing.right), wing.rightPeak);
         spans.push_back({RollTable::ofLeftSpan(FULL_ROLL, wing.tip, atQuarters(wing.left), LONGEST_LEFT_SPAN),
                          RollTable::ofRightSpan(FULL_ROLL, wing.tip, std::move(right), LONGEST_RIGHT_SPAN)});
     }

@@ -37,26 +37,14 @@ private:
     void easeOpenness(double open);
 
     std::vector<Texture> emblems;
+    // clang-format off
     std::array<Burst, 3> bursts{{
-        {.count = 4,
-         .countAtStart = 4,
-         .firstHeading = 0,
-         .headingStep = 1.57075,
-         .firstFrame = 31,
-         .planeID = 0},
-        {.count = 4,
-         .countAtStart = 4,
-         .firstHeading = 0.78537,
-         .headingStep = 1.57075,
-         .firstFrame = 15,
-         .planeID = 6},
-        {.count = 8,
-         .countAtStart = 16,
-         .firstHeading = 0.39268,
-         .headingStep = 0.78537,
-         .firstFrame = 8,
-         .planeID = 12},
+    //   count  at start  first heading  heading step  first frame  emblem
+        {4,     4,        0,             1.57075,      31,          0},
+        {4,     4,        0.78537,       1.57075,      15,          6},
+        {8,     16,       0.39268,       0.78537,      8,           12},
     }};
+    // clang-format on
     Pool<AboutCircle> circlesArr;
     Pool<AboutPlane> planesArr;
 
