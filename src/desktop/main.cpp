@@ -55,8 +55,9 @@ void play(Window& window) {
     SystemClock clock;
     Random random(std::random_device{}());
     FolderFiles files(executableFolder(), FolderFiles::Pictures::Whole, std::launch::async);
-    FileStore store(userDataFolder(), std::cerr);
-    AnalyticsLog analytics(userDataFolder() / "analytics.jsonl", clock);
+    const std::optional<std::filesystem::path> dataFolder = userDataFolder();
+    FileStore store(dataFolder, std::cerr);
+    AnalyticsLog analytics(dataFolder ? std::optional(*dataFolder / "analytics.jsonl") : std::nullopt, clock);
     NoSocialNetwork socialNetwork;
     SdlLinks links;
     showIcon(window, files);

@@ -138,6 +138,49 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldRecordAndIsTriedAgain
     EXPECT_EQ(warningLines(), 3);
 }
 
+TEST(UserDataFolder, FollowsTheDataHomeThenTheHomeThenTheAccountAndNeverTheWorkingFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        std::string (*account)();
+        std::optional<fs::path> folder;
+    };
+    const auto accountAt = [] { return std::string("/home/account"); };
+    const auto noAccount = [] { return std::string(); };
+    const auto relativeAccount = [] { return std::string("account"); };
+    const Case cases[] = {
+        {"/data", "/home/user", noAccount, "/data/quorvane"},
+        {"data", "/home/user", noAccount, "/home/user/.local/share/quorvane"},
+        {"", "/home/user", noAccount, "/home/user/.local/share/quorvane"},
+        {nullptr, nullptr, accountAt, "/home/account/.local/share/quorvane"},
+        {"data", "user", accountAt, "/home/account/.local/share/quorvane"},
+        {nullptr, "", relativeAccount, std::nullopt},
+        {nullptr, nullptr, noAccount, std::nullopt},
+    };
+    for (const auto& [dataHome, home, account, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset")
+                                        << ", " << account());
+        EXPECT_EQ(userDataFolder(dataHome, home, account), expected);
+    }
+}
+
+TEST(UserDataFolder, WithoutOneTheGamePlaysOnUnsavedAndSaysSoOnce) {
+    const TempFolder workingFolder;
+    const fs::path before = fs::current_path();
+    fs::current_path(workingFolder.path());
+    std::ostringstream warnings;
+    FileStore store(std::nullopt, warnings);
+    EXPECT_THAT(store.read("game"), IsEmpty());
+    store.write("game", {{"levelLim", 3}});
+    store.write("game", {{"levelLim", 4}});
+    EXPECT_THAT(store.read("game"), IsEmpty());
+    fs::current_path(before);
+
+    EXPECT_THAT(warnings.str(), HasSubstr("not saved"));
+    EXPECT_EQ(std::ranges::count(warnings.str(), '\n'), 1);
+    EXPECT_TRUE(fs::is_empty(workingFolder.path()));
+}
+
 TEST_F(FileStoreTest, AKillDuringSavesLeavesAWholeRecord) {
     constexpr int KILLS = 20;
     std::int64_t newest = 0;

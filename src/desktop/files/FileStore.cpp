@@ -3,8 +3,13 @@
 #include "desktop/files/PosixFile.h"
 #include "desktop/files/RecordJson.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <ostream>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace qv {
 
@@ -25,22 +30,46 @@ bool meansAbsent(const std::error_code& error) {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-fs::path environmentPath(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr ? value : "";
+bool isAbsolute(const char* path) {
+    return path != nullptr && fs::path(path).is_absolute();
+}
+
+std::string accountHome() {
+    constexpr long SMALLEST_BUFFER = 16384;
+    std::vector<char> buffer(
+        static_cast<std::size_t>(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), SMALLEST_BUFFER)));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return "";
+    return found->pw_dir;
 }
 
 } // namespace
 
-FileStore::FileStore(fs::path folder, std::ostream& warnings)
-    : folder(std::move(folder)), warnings(warnings) {}
+FileStore::FileStore(std::optional<fs::path> folder, std::ostream& warnings)
+    : folder(std::move(folder)), warnings(warnings) {
+    if (!this->folder)
+        warnings << "quorvane: there is no home folder to save the game in, so it is not saved\n";
+}
 
+// Only a regular file is read, and only up to the size of a record: a pipe could keep the game waiting for
+// ever, and a device or a huge file take all its memory.
 StoreRecord FileStore::read(std::string_view name) {
+    if (!folder)
+        return {};
     const fs::path file = fileOf(name);
     try {
-        if (auto record = recordFromJson(readFile(file)))
+        const PosixFile opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (!opened.isRegularFile())
+            startFresh(file, "it is not a regular file");
+        else if (opened.size() > LARGEST_FILE_BYTES)
+            startFresh(file, "it is larger than a saved game can be");
+        else if (auto record = recordFromJson(opened.read(0, LARGEST_FILE_BYTES)))
             return *std::move(record);
-        startFresh(file, "it is damaged");
+        else
+            startFresh(file, "it is damaged");
     } catch (const std::system_error& failure) {
         if (!meansAbsent(failure.code()))
             startFresh(file, failure.code().message());
@@ -49,9 +78,11 @@ StoreRecord FileStore::read(std::string_view name) {
 }
 
 void FileStore::write(std::string_view name, const StoreRecord& record) {
+    if (!folder)
+        return;
     const fs::path file = fileOf(name);
     try {
-        fs::create_directories(folder);
+        fs::create_directories(*folder);
         if (stillToSetAside.contains(file) && fs::exists(file))
             setAside(file);
         stillToSetAside.erase(file);
@@ -68,7 +99,7 @@ void FileStore::write(std::string_view name, const StoreRecord& record) {
 }
 
 fs::path FileStore::fileOf(std::string_view name) const {
-    return folder / (std::string(name) + ".json");
+    return *folder / (std::string(name) + ".json");
 }
 
 void FileStore::startFresh(const fs::path& file, const std::string& reason) {
@@ -83,11 +114,18 @@ void FileStore::startFresh(const fs::path& file, const std::string& reason) {
              << " and a new game starts\n";
 }
 
-fs::path userDataFolder() {
-    fs::path data = environmentPath("XDG_DATA_HOME");
-    if (data.empty())
-        data = environmentPath("HOME") / ".local/share";
-    return fs::absolute(data / "quorvane");
+std::optional<fs::path> userDataFolder() {
+    return userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), accountHome);
+}
+
+std::optional<fs::path> userDataFolder(const char* dataHome, const char* home, std::string (*accountHome)()) {
+    if (isAbsolute(dataHome))
+        return fs::path(dataHome) / "quorvane";
+    if (isAbsolute(home))
+        return fs::path(home) / ".local/share/quorvane";
+    if (const std::string account = accountHome(); isAbsolute(account.c_str()))
+        return fs::path(account) / ".local/share/quorvane";
+    return std::nullopt;
 }
 
 } // namespace qv

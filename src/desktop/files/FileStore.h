@@ -5,15 +5,20 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
 namespace qv {
 
-// Keeps each record as a JSON file in one folder, which is made on the first write.
+// Keeps each record as a JSON file in one folder, which is made on the first write. Without a folder
+// nothing is kept, and it says so once.
 class FileStore final : public Store {
 public:
-    FileStore(std::filesystem::path folder, std::ostream& warnings);
+    // Larger than any record can be.
+    static constexpr std::size_t LARGEST_FILE_BYTES = 1 << 20;
+
+    FileStore(std::optional<std::filesystem::path> folder, std::ostream& warnings);
 
     StoreRecord read(std::string_view name) override;
     void write(std::string_view name, const StoreRecord& record) override;
@@ -22,7 +27,7 @@ private:
     std::filesystem::path fileOf(std::string_view name) const;
     void startFresh(const std::filesystem::path& file, const std::string& reason);
 
-    std::filesystem::path folder;
+    std::optional<std::filesystem::path> folder;
     std::ostream& warnings;
     // Damaged files that could not be moved yet. They must not be overwritten.
     std::set<std::filesystem::path> stillToSetAside;
@@ -30,7 +35,12 @@ private:
     std::map<std::filesystem::path, std::error_code> lastFailure;
 };
 
-// The game's folder in the user's data folder.
-std::filesystem::path userDataFolder();
+// The game's folder in the user's data folder, or none if the user has no home folder.
+std::optional<std::filesystem::path> userDataFolder();
+
+// The same from the values of XDG_DATA_HOME and HOME, null where unset, and the home folder of the
+// user's account, asked for only if neither serves. Only an absolute path serves.
+std::optional<std::filesystem::path> userDataFolder(const char* dataHome, const char* home,
+                                                    std::string (*accountHome)());
 
 } // namespace qv

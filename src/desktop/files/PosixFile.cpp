@@ -24,6 +24,12 @@ auto checked(Call call) {
     }
 }
 
+struct stat statusOf(int descriptor) {
+    struct stat status {};
+    checked([&] { return ::fstat(descriptor, &status); });
+    return status;
+}
+
 } // namespace
 
 PosixFile::PosixFile(const std::filesystem::path& path, int openFlags)
@@ -33,10 +39,12 @@ PosixFile::~PosixFile() {
     ::close(descriptor);
 }
 
+bool PosixFile::isRegularFile() const {
+    return S_ISREG(statusOf(descriptor).st_mode);
+}
+
 std::size_t PosixFile::size() const {
-    struct stat status {};
-    checked([&] { return ::fstat(descriptor, &status); });
-    return static_cast<std::size_t>(status.st_size);
+    return static_cast<std::size_t>(statusOf(descriptor).st_size);
 }
 
 std::string PosixFile::read(std::size_t offset, std::size_t count) const {

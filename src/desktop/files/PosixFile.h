@@ -14,6 +14,7 @@ public:
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
 
+    bool isRegularFile() const;
     std::size_t size() const;
     // Fewer bytes only where the file ends.
     std::string read(std::size_t offset, std::size_t count) const;

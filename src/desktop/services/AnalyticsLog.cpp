@@ -25,7 +25,7 @@ const char* nameOf(ProgressionStatus status) {
 
 } // namespace
 
-AnalyticsLog::AnalyticsLog(std::filesystem::path file, const Clock& clock)
+AnalyticsLog::AnalyticsLog(std::optional<std::filesystem::path> file, const Clock& clock)
     : file(std::move(file)), clock(clock) {}
 
 bool AnalyticsLog::initialize(const AnalyticsSetup& setup) {
@@ -36,7 +36,7 @@ bool AnalyticsLog::initialize(const AnalyticsSetup& setup) {
 }
 
 void AnalyticsLog::send(const ProgressionEvent& event) {
-    if (!build)
+    if (!build || !file)
         return;
     std::vector<std::string> levels(event.levels.begin(), event.levels.end());
     std::erase(levels, "");
@@ -49,8 +49,8 @@ void AnalyticsLog::send(const ProgressionEvent& event) {
 
     // An event that cannot be written is no loss to the player.
     std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream(file, std::ios::app) << line.dump() << '\n';
+    std::filesystem::create_directories(file->parent_path(), ignored);
+    std::ofstream(*file, std::ios::app) << line.dump() << '\n';
 }
 
 } // namespace qv
