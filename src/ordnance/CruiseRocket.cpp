@@ -151,8 +151,6 @@ void CruiseRocket::onWorldMoved(Point shift) {
         return;
     }
     moveBy(shift);
-    if (isLast() && !isWhole())
-        return; // it has won the day, and still owes the crates
     if (x < -global.halfStageWidth - ESCAPE_MARGIN || std::abs(y) > hh + ESCAPE_MARGIN)
         escape();
 }

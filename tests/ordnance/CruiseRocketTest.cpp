@@ -1,7 +1,11 @@
 #include "ordnance/CruiseRocket.h"
 
+#include "battle/TestBattle.h"
 #include "ordnance/CruiseRocketExplosion.h"
 #include "ordnance/Range.h"
+#include "player/Booster.h"
+
+#include <set>
 
 namespace qv::test {
 namespace {
@@ -106,14 +110,44 @@ TEST_F(CruiseRocketTest, EscapingWhileItBlowsUpReturnsItToItsPoolOnce) {
     EXPECT_EQ(pool.freeCount(), 1);
 }
 
-TEST_F(CruiseRocketTest, ALastRocketShotDownAtTheEdgeStillDropsTheCratesAndIsNotReplaced) {
-    const Ref<CruiseRocket> rocket = launchOnScreen(LAST);
-    rocket->x = -175;
-    ASSERT_TRUE(range->fireRocket(rocket->position()));
-    run(60, {-5, 0});
-    EXPECT_EQ(range->crates.size(), 4);
-    EXPECT_TRUE(range->launches.empty());
-    EXPECT_EQ(pool.freeCount(), 1);
+// The day is decided by the hit, so the escape during the blast costs the ground nothing, and with no crate
+// to wait for the day is won.
+TEST(CruiseRocketWave, ALastRocketHitAtTheLeftEdgeThatEscapesInItsBlastDropsNothingAndTheDayIsWon) {
+    TestBattle game(61);
+    const auto rocketsInFlight = [&] {
+        const std::vector<CruiseRocket*> rockets = game.all<CruiseRocket>();
+        return std::set<CruiseRocket*>(rockets.begin(), rockets.end());
+    };
+    std::set<CruiseRocket*> rockets = rocketsInFlight();
+    game.battle().send(LAUNCHED, {.number = LAST});
+    const std::set<CruiseRocket*> withLast = rocketsInFlight();
+    ASSERT_EQ(withLast.size(), rockets.size() + 1);
+    CruiseRocket* last = nullptr;
+    std::ranges::set_difference(withLast, rockets, &last);
+    game.step(75); // on screen
+
+    rockets = rocketsInFlight();
+    last->x = -global.halfStageWidth - 120;
+    const Ref<Rocket> shot = game.battle().add<Rocket>();
+    shot->send(ROCKET_MOVED, {last->position(), last->position(), 0, 20});
+    ASSERT_FALSE(shot->isOnStage());
+    int blastFrames = 0;
+    for (; last->isOnStage() && blastFrames < 21; ++blastFrames)
+        game.step();
+    EXPECT_LT(blastFrames, 21);
+
+    std::vector<CruiseRocket*> replacements;
+    std::ranges::set_difference(rocketsInFlight(), rockets, std::back_inserter(replacements));
+    ASSERT_EQ(replacements.size(), 1U);
+    EXPECT_GT(replacements[0]->x, global.halfStageWidth);
+    game.step(30);
+    EXPECT_EQ(global.boostersNum, 0);
+    EXPECT_TRUE(game.all<Booster>().empty());
+    EXPECT_TRUE(game.all<CruiseRocketExplosion>().empty());
+
+    ASSERT_TRUE(game.stepUntilScene(SceneId::Upgrade));
+    EXPECT_EQ(global.levelLim, 62);
+    EXPECT_EQ(global.dayType, DayType::Normal);
 }
 
 TEST_F(CruiseRocketTest, TheWaveEndsWithTheBattle) {
