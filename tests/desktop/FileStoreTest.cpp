@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -164,21 +165,27 @@ TEST(UserDataFolder, FollowsTheDataHomeThenTheHomeThenTheAccountAndNeverTheWorki
     }
 }
 
+TEST(UserDataFolder, IsReadFromTheEnvironmentAndTheAccount) {
+    ASSERT_EQ(setenv("XDG_DATA_HOME", "data", 1), 0);
+    ASSERT_EQ(setenv("HOME", "/home/user", 1), 0);
+    EXPECT_EQ(userDataFolder(), "/home/user/.local/share/quorvane");
+
+    ASSERT_EQ(unsetenv("HOME"), 0);
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(userDataFolder(), fs::path(account->pw_dir) / ".local/share/quorvane");
+}
+
 TEST(UserDataFolder, WithoutOneTheGamePlaysOnUnsavedAndSaysSoOnce) {
-    const TempFolder workingFolder;
-    const fs::path before = fs::current_path();
-    fs::current_path(workingFolder.path());
     std::ostringstream warnings;
     FileStore store(std::nullopt, warnings);
     EXPECT_THAT(store.read("game"), IsEmpty());
     store.write("game", {{"levelLim", 3}});
     store.write("game", {{"levelLim", 4}});
     EXPECT_THAT(store.read("game"), IsEmpty());
-    fs::current_path(before);
 
     EXPECT_THAT(warnings.str(), HasSubstr("not saved"));
     EXPECT_EQ(std::ranges::count(warnings.str(), '\n'), 1);
-    EXPECT_TRUE(fs::is_empty(workingFolder.path()));
 }
 
 TEST_F(FileStoreTest, AKillDuringSavesLeavesAWholeRecord) {

@@ -118,32 +118,35 @@ TEST(CruiseRocketWave, ALastRocketHitAtTheLeftEdgeThatEscapesInItsBlastDropsNoth
         const std::vector<CruiseRocket*> rockets = game.all<CruiseRocket>();
         return std::set<CruiseRocket*>(rockets.begin(), rockets.end());
     };
+    const auto launchedSince = [&](const std::set<CruiseRocket*>& before) {
+        std::vector<CruiseRocket*> launched;
+        std::ranges::set_difference(rocketsInFlight(), before, std::back_inserter(launched));
+        return launched;
+    };
     std::set<CruiseRocket*> rockets = rocketsInFlight();
     game.battle().send(LAUNCHED, {.number = LAST});
-    const std::set<CruiseRocket*> withLast = rocketsInFlight();
-    ASSERT_EQ(withLast.size(), rockets.size() + 1);
-    CruiseRocket* last = nullptr;
-    std::ranges::set_difference(withLast, rockets, &last);
+    const std::vector<CruiseRocket*> launched = launchedSince(rockets);
+    ASSERT_EQ(launched.size(), 1U);
+    CruiseRocket& last = *launched[0];
     game.step(75); // on screen
 
     rockets = rocketsInFlight();
-    last->x = -global.halfStageWidth - 120;
+    last.x = -global.halfStageWidth - 120;
     const Ref<Rocket> shot = game.battle().add<Rocket>();
-    shot->send(ROCKET_MOVED, {last->position(), last->position(), 0, 20});
+    shot->send(ROCKET_MOVED, {last.position(), last.position(), 0, 20});
     ASSERT_FALSE(shot->isOnStage());
     int blastFrames = 0;
-    for (; last->isOnStage() && blastFrames < 21; ++blastFrames)
+    for (; last.isOnStage() && blastFrames < 21; ++blastFrames)
         game.step();
     EXPECT_LT(blastFrames, 21);
+    EXPECT_TRUE(game.all<CruiseRocketExplosion>().empty());
 
-    std::vector<CruiseRocket*> replacements;
-    std::ranges::set_difference(rocketsInFlight(), rockets, std::back_inserter(replacements));
+    const std::vector<CruiseRocket*> replacements = launchedSince(rockets);
     ASSERT_EQ(replacements.size(), 1U);
     EXPECT_GT(replacements[0]->x, global.halfStageWidth);
     game.step(30);
     EXPECT_EQ(global.boostersNum, 0);
     EXPECT_TRUE(game.all<Booster>().empty());
-    EXPECT_TRUE(game.all<CruiseRocketExplosion>().empty());
 
     ASSERT_TRUE(game.stepUntilScene(SceneId::Upgrade));
     EXPECT_EQ(global.levelLim, 62);

@@ -64,9 +64,9 @@ StoreRecord FileStore::read(std::string_view name) {
         const PosixFile opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
         if (!opened.isRegularFile())
             startFresh(file, "it is not a regular file");
-        else if (opened.size() > LARGEST_FILE_BYTES)
+        else if (const std::size_t size = opened.size(); size > LARGEST_FILE_BYTES)
             startFresh(file, "it is larger than a saved game can be");
-        else if (auto record = recordFromJson(opened.read(0, LARGEST_FILE_BYTES)))
+        else if (auto record = recordFromJson(opened.read(0, size)))
             return *std::move(record);
         else
             startFresh(file, "it is damaged");
