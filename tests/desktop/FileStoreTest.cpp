@@ -172,8 +172,8 @@ TEST(UserDataFolder, IsReadFromTheEnvironmentAndTheAccount) {
 
     ASSERT_EQ(unsetenv("HOME"), 0);
     const passwd* account = getpwuid(getuid());
-    ASSERT_NE(account, nullptr);
-    EXPECT_EQ(userDataFolder(), fs::path(account->pw_dir) / ".local/share/quorvane");
+    EXPECT_EQ(userDataFolder(),
+              account ? std::optional(fs::path(account->pw_dir) / ".local/share/quorvane") : std::nullopt);
 }
 
 TEST(UserDataFolder, WithoutOneTheGamePlaysOnUnsavedAndSaysSoOnce) {
