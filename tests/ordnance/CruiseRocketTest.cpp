@@ -113,6 +113,9 @@ TEST_F(CruiseRocketTest, EscapingWhileItBlowsUpReturnsItToItsPoolOnce) {
 // The day is decided by the hit, so the escape during the blast costs the ground nothing, and with no crate
 // to wait for the day is won.
 TEST(CruiseRocketWave, ALastRocketHitAtTheLeftEdgeThatEscapesInItsBlastDropsNothingAndTheDayIsWon) {
+    constexpr int BURST_FRAME = 21; // of the blast: the rocket stops, and a last one would drop its crates
+    constexpr double BEYOND_LEFT_EDGE = 120;
+    constexpr int ROCKET_DAMAGE = 20;
     TestBattle game(61);
     const auto rocketsInFlight = [&] {
         const std::vector<CruiseRocket*> rockets = game.all<CruiseRocket>();
@@ -131,14 +134,14 @@ TEST(CruiseRocketWave, ALastRocketHitAtTheLeftEdgeThatEscapesInItsBlastDropsNoth
     game.step(75); // on screen
 
     rockets = rocketsInFlight();
-    last.x = -global.halfStageWidth - 120;
+    last.x = -global.halfStageWidth - BEYOND_LEFT_EDGE;
     const Ref<Rocket> shot = game.battle().add<Rocket>();
-    shot->send(ROCKET_MOVED, {last.position(), last.position(), 0, 20});
+    shot->send(ROCKET_MOVED, {last.position(), last.position(), 0, ROCKET_DAMAGE});
     ASSERT_FALSE(shot->isOnStage());
     int blastFrames = 0;
-    for (; last.isOnStage() && blastFrames < 21; ++blastFrames)
+    for (; last.isOnStage() && blastFrames < BURST_FRAME; ++blastFrames)
         game.step();
-    EXPECT_LT(blastFrames, 21);
+    EXPECT_LT(blastFrames, BURST_FRAME);
     EXPECT_TRUE(game.all<CruiseRocketExplosion>().empty());
 
     const std::vector<CruiseRocket*> replacements = launchedSince(rockets);

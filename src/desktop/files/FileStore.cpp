@@ -119,12 +119,14 @@ std::optional<fs::path> userDataFolder() {
 }
 
 std::optional<fs::path> userDataFolder(const char* dataHome, const char* home, std::string (*accountHome)()) {
+    const fs::path game = "quorvane";
+    const fs::path dataUnderHome = ".local/share";
     if (isAbsolute(dataHome))
-        return fs::path(dataHome) / "quorvane";
+        return dataHome / game;
     if (isAbsolute(home))
-        return fs::path(home) / ".local/share/quorvane";
+        return home / dataUnderHome / game;
     if (const std::string account = accountHome(); isAbsolute(account.c_str()))
-        return fs::path(account) / ".local/share/quorvane";
+        return account / dataUnderHome / game;
     return std::nullopt;
 }
 
