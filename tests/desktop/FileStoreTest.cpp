@@ -4,10 +4,13 @@
 #include "support/TempFolder.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -137,6 +140,60 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldRecordAndIsTriedAgain
         store.write("game", recordNumber(5));
     }
     EXPECT_EQ(warningLines(), 3);
+}
+
+TEST(FileStore, ClearsWhateverIsLeftAtTheTemporaryNameOrKeepsTheOldRecord) {
+    const TempFolder outside;
+    outside.write("precious", "kept");
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> plant;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }, true},
+        {"a link out of the folder",
+         [&](const fs::path& at) { fs::create_symlink(outside / "precious", at); }, true},
+        {"a file left by a stopped save", [](const fs::path& at) { std::ofstream(at) << R"({"first")"; },
+         true},
+        {"a folder",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             std::ofstream(at / "inside") << "x";
+         },
+         false},
+    };
+    for (const auto& [name, plant, saves] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder data;
+        std::ostringstream warnings;
+        FileStore store(data.path(), warnings);
+        store.write("game", recordNumber(1));
+        plant(data / "game.json.tmp");
+
+        store.write("game", recordNumber(2));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "game.json")));
+        EXPECT_EQ(store.read("game"), recordNumber(saves ? 2 : 1));
+        EXPECT_EQ(warnings.str().empty(), saves) << warnings.str();
+        EXPECT_EQ(readFile(outside / "precious"), "kept");
+    }
+}
+
+TEST_F(FileStoreTest, AFolderLockedByAnotherProgramFailsTheSaveUntilItIsLetGo) {
+    store.write("game", recordNumber(1));
+    {
+        const PosixFile otherProgram(folder.path(), O_RDONLY | O_DIRECTORY);
+        otherProgram.lock(std::chrono::milliseconds(0));
+        store.write("game", recordNumber(2));
+        store.write("game", recordNumber(3));
+        EXPECT_EQ(store.read("game"), recordNumber(1));
+    }
+    EXPECT_EQ(warningLines(), 1);
+    EXPECT_THAT(warnings.str(), HasSubstr("game.json"));
+
+    store.write("game", recordNumber(4));
+    EXPECT_EQ(store.read("game"), recordNumber(4));
+    EXPECT_EQ(warningLines(), 1);
 }
 
 TEST(UserDataFolder, FollowsTheDataHomeThenTheHomeThenTheAccountAndNeverTheWorkingFolder) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qv {
@@ -11,6 +12,10 @@ namespace qv {
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0644;
+
+// Another copy of the game holds the folder only while it saves, which takes far less.
+constexpr std::chrono::milliseconds FOLDER_LOCK_PATIENCE{1000};
+constexpr std::chrono::milliseconds LOCK_TRY_STEP{20};
 
 // Repeats a system call that a signal interrupted.
 template <typename Call>
@@ -34,6 +39,10 @@ struct stat statusOf(int descriptor) {
 
 PosixFile::PosixFile(const std::filesystem::path& path, int openFlags)
     : descriptor(checked([&] { return ::open(path.c_str(), openFlags | O_CLOEXEC, NEW_FILE_MODE); })) {}
+
+PosixFile::PosixFile(const PosixFile& folder, const std::string& name, int openFlags)
+    : descriptor(checked(
+          [&] { return ::openat(folder.descriptor, name.c_str(), openFlags | O_CLOEXEC, NEW_FILE_MODE); })) {}
 
 PosixFile::~PosixFile() {
     ::close(descriptor);
@@ -73,9 +82,25 @@ void PosixFile::sync() const {
     checked([&] { return ::fsync(descriptor); });
 }
 
-void PosixFile::lock() const {
-    // Some network file systems have no locks, which is no reason to give up.
-    ::flock(descriptor, LOCK_EX);
+void PosixFile::lock(std::chrono::milliseconds patience) const {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        // Some network file systems have no locks, which is no reason to give up.
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw std::system_error(EWOULDBLOCK, std::generic_category());
+        std::this_thread::sleep_for(LOCK_TRY_STEP);
+    }
+}
+
+void PosixFile::remove(const std::string& name) const {
+    if (::unlinkat(descriptor, name.c_str(), 0) != 0 && errno != ENOENT)
+        throw std::system_error(errno, std::generic_category());
+}
+
+void PosixFile::rename(const std::string& from, const std::string& to) const {
+    checked([&] { return ::renameat(descriptor, from.c_str(), descriptor, to.c_str()); });
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -84,18 +109,27 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 void replaceFile(const std::filesystem::path& path, std::string_view contents) {
-    // The lock keeps a second copy of the game away from the temporary file.
+    // The lock keeps a second copy of the game away from the temporary file. Another program may hold it
+    // for ever, so the save gives up after a while.
     const PosixFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lock();
+    folder.lock(FOLDER_LOCK_PATIENCE);
 
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    // Whatever is found at the temporary name is left from a save that stopped halfway, or was put there:
+    // a pipe would keep the save waiting, and a link would lead the writing out of the folder.
+    const std::string name = path.filename();
+    const std::string temporary = name + ".tmp";
+    folder.remove(temporary);
+    const PosixFile file(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     try {
-        const PosixFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.write(contents);
         file.sync();
-        std::filesystem::rename(temporary, path);
+        folder.rename(temporary, name);
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        try {
+            folder.remove(temporary);
+        } catch (const std::system_error&) {
+            // The failure to tell is the first one.
+        }
         throw;
     }
     folder.sync();

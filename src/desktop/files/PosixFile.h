@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace qv {
 class PosixFile {
 public:
     PosixFile(const std::filesystem::path& path, int openFlags);
+    // Opens an entry of this folder.
+    PosixFile(const PosixFile& folder, const std::string& name, int openFlags);
     ~PosixFile();
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
@@ -20,8 +23,12 @@ public:
     std::string read(std::size_t offset, std::size_t count) const;
     void write(std::string_view bytes) const;
     void sync() const;
-    // Waits for other holders of the lock, and keeps it until the file is closed.
-    void lock() const;
+    // Waits at most `patience` for other holders of the lock, and keeps it until the file is closed.
+    void lock(std::chrono::milliseconds patience) const;
+
+    // In a folder: removes an entry, a link itself and not what it leads to. An absent entry is no failure.
+    void remove(const std::string& name) const;
+    void rename(const std::string& from, const std::string& to) const;
 
 private:
     int descriptor;
@@ -29,7 +36,8 @@ private:
 
 std::string readFile(const std::filesystem::path& path);
 
-// However the program or the disk fails, the file holds either its old contents or the new.
+// However the program or the disk fails, the file holds either its old contents or the new. It becomes a
+// regular file of its folder, whatever was at its name or at the name of its temporary file.
 void replaceFile(const std::filesystem::path& path, std::string_view contents);
 
 } // namespace qv
