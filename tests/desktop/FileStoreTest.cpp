@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -143,21 +144,19 @@ TEST_F(FileStoreTest, AFailedWriteIsReportedOnceKeepsTheOldRecordAndIsTriedAgain
 }
 
 TEST(FileStore, ClearsWhateverIsLeftAtTheTemporaryNameOrKeepsTheOldRecord) {
-    const TempFolder outside;
-    outside.write("precious", "kept");
     struct Case {
         std::string name;
-        std::function<void(const fs::path&)> plant;
+        std::function<void(const fs::path& at, const fs::path& outside)> plant;
         bool saves;
     };
     const Case cases[] = {
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }, true},
+        {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }, true},
         {"a link out of the folder",
-         [&](const fs::path& at) { fs::create_symlink(outside / "precious", at); }, true},
-        {"a file left by a stopped save", [](const fs::path& at) { std::ofstream(at) << R"({"first")"; },
-         true},
+         [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }, true},
+        {"a file left by a stopped save",
+         [](const fs::path& at, const fs::path&) { std::ofstream(at) << R"({"levelLim")"; }, true},
         {"a folder",
-         [](const fs::path& at) {
+         [](const fs::path& at, const fs::path&) {
              fs::create_directory(at);
              std::ofstream(at / "inside") << "x";
          },
@@ -166,28 +165,31 @@ TEST(FileStore, ClearsWhateverIsLeftAtTheTemporaryNameOrKeepsTheOldRecord) {
     for (const auto& [name, plant, saves] : cases) {
         SCOPED_TRACE(name);
         const TempFolder data;
+        const TempFolder elsewhere;
+        elsewhere.write("precious", "kept");
         std::ostringstream warnings;
         FileStore store(data.path(), warnings);
-        store.write("game", recordNumber(1));
-        plant(data / "game.json.tmp");
+        const StoreRecord before{{"levelLim", 1}};
+        const StoreRecord after{{"levelLim", 2}};
+        store.write("game", before);
+        plant(data / "game.json.tmp", elsewhere / "precious");
 
-        store.write("game", recordNumber(2));
+        store.write("game", after);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "game.json")));
-        EXPECT_EQ(store.read("game"), recordNumber(saves ? 2 : 1));
+        EXPECT_EQ(store.read("game"), saves ? after : before);
         EXPECT_EQ(warnings.str().empty(), saves) << warnings.str();
-        EXPECT_EQ(readFile(outside / "precious"), "kept");
+        EXPECT_EQ(readFile(elsewhere / "precious"), "kept");
     }
 }
 
 TEST_F(FileStoreTest, AFolderLockedByAnotherProgramFailsTheSaveUntilItIsLetGo) {
     store.write("game", recordNumber(1));
-    {
-        const PosixFile otherProgram(folder.path(), O_RDONLY | O_DIRECTORY);
-        otherProgram.lock(std::chrono::milliseconds(0));
-        store.write("game", recordNumber(2));
-        store.write("game", recordNumber(3));
-        EXPECT_EQ(store.read("game"), recordNumber(1));
-    }
+    const int otherProgram = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherProgram, LOCK_EX | LOCK_NB), 0);
+    store.write("game", recordNumber(2));
+    store.write("game", recordNumber(3));
+    EXPECT_EQ(store.read("game"), recordNumber(1));
+    ::close(otherProgram);
     EXPECT_EQ(warningLines(), 1);
     EXPECT_THAT(warnings.str(), HasSubstr("game.json"));
 

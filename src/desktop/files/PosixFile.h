@@ -36,8 +36,9 @@ private:
 
 std::string readFile(const std::filesystem::path& path);
 
-// However the program or the disk fails, the file holds either its old contents or the new. It becomes a
-// regular file of its folder, whatever was at its name or at the name of its temporary file.
+// However the program or the disk fails, the file holds either its old contents or the new. The new is a
+// regular file of its folder, whatever link, pipe or file stood at its name or at its temporary name; a
+// folder standing at either fails the save.
 void replaceFile(const std::filesystem::path& path, std::string_view contents);
 
 } // namespace qv
