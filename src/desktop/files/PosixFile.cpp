@@ -38,11 +38,13 @@ struct stat statusOf(int descriptor) {
 } // namespace
 
 PosixFile::PosixFile(const std::filesystem::path& path, int openFlags)
-    : descriptor(checked([&] { return ::open(path.c_str(), openFlags | O_CLOEXEC, NEW_FILE_MODE); })) {}
+    : PosixFile(AT_FDCWD, path.c_str(), openFlags) {}
 
 PosixFile::PosixFile(const PosixFile& folder, const std::string& name, int openFlags)
-    : descriptor(checked(
-          [&] { return ::openat(folder.descriptor, name.c_str(), openFlags | O_CLOEXEC, NEW_FILE_MODE); })) {}
+    : PosixFile(folder.descriptor, name.c_str(), openFlags) {}
+
+PosixFile::PosixFile(int folder, const char* name, int openFlags)
+    : descriptor(checked([&] { return ::openat(folder, name, openFlags | O_CLOEXEC, NEW_FILE_MODE); })) {}
 
 PosixFile::~PosixFile() {
     ::close(descriptor);

@@ -31,6 +31,9 @@ public:
     void rename(const std::string& from, const std::string& to) const;
 
 private:
+    // `folder` is a folder's descriptor, or AT_FDCWD for the working folder.
+    PosixFile(int folder, const char* name, int openFlags);
+
     int descriptor;
 };
 
