@@ -57,7 +57,8 @@ void play(Window& window) {
     FolderFiles files(executableFolder(), FolderFiles::Pictures::Whole, std::launch::async);
     const std::optional<std::filesystem::path> dataFolder = userDataFolder();
     FileStore store(dataFolder, std::cerr);
-    AnalyticsLog analytics(dataFolder ? std::optional(*dataFolder / "analytics.jsonl") : std::nullopt, clock);
+    AnalyticsLog analytics(dataFolder ? std::optional(*dataFolder / "analytics.jsonl") : std::nullopt, clock,
+                           std::cerr);
     NoSocialNetwork socialNetwork;
     SdlLinks links;
     showIcon(window, files);

@@ -137,4 +137,23 @@ void replaceFile(const std::filesystem::path& path, std::string_view contents) {
     folder.sync();
 }
 
+bool appendToRegularFile(const std::filesystem::path& path, std::string_view bytes) {
+    const PosixFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    try {
+        // Not waiting, a pipe with no reader fails at once; one with a reader opens, and is left alone.
+        const PosixFile file(folder, path.filename(),
+                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+        if (!file.isRegularFile())
+            return false;
+        file.write(bytes);
+        return true;
+    } catch (const std::system_error& failure) {
+        const std::error_code code = failure.code();
+        if (code == std::errc::too_many_symbolic_link_levels || code == std::errc::is_a_directory ||
+            code == std::errc::no_such_device_or_address)
+            return false; // a link, a folder, a pipe with no reader or a socket
+        throw;
+    }
+}
+
 } // namespace qv

@@ -44,4 +44,8 @@ std::string readFile(const std::filesystem::path& path);
 // folder standing at either fails the save.
 void replaceFile(const std::filesystem::path& path, std::string_view contents);
 
+// Appends to a regular file of its folder, made if it is missing. Where a link, a pipe, a folder or anything
+// else but a regular file stands at its name, nothing is written or waited for, and it returns false.
+bool appendToRegularFile(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace qv

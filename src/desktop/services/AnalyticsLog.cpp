@@ -1,7 +1,9 @@
 #include "desktop/services/AnalyticsLog.h"
 
-#include <fstream>
+#include "desktop/files/PosixFile.h"
+
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace qv {
 
@@ -25,8 +27,9 @@ const char* nameOf(ProgressionStatus status) {
 
 } // namespace
 
-AnalyticsLog::AnalyticsLog(std::optional<std::filesystem::path> file, const Clock& clock)
-    : file(std::move(file)), clock(clock) {}
+AnalyticsLog::AnalyticsLog(std::optional<std::filesystem::path> file, const Clock& clock,
+                           std::ostream& warnings)
+    : file(std::move(file)), clock(clock), warnings(warnings) {}
 
 bool AnalyticsLog::initialize(const AnalyticsSetup& setup) {
     if (!isLowercaseHex(setup.gameKey, KEY_DIGITS) || !isLowercaseHex(setup.gameSecret, SECRET_DIGITS))
@@ -47,10 +50,23 @@ void AnalyticsLog::send(const ProgressionEvent& event) {
     if (event.score)
         line["score"] = *event.score;
 
-    // An event that cannot be written is no loss to the player.
+    // An event that cannot be written is no loss to the player, and the game plays on.
     std::error_code ignored;
     std::filesystem::create_directories(file->parent_path(), ignored);
-    std::ofstream(*file, std::ios::app) << line.dump() << '\n';
+    try {
+        if (!appendToRegularFile(*file, line.dump() + '\n'))
+            drop("it is not a regular file");
+    } catch (const std::system_error& failure) {
+        drop(failure.code().message());
+    }
+}
+
+void AnalyticsLog::drop(const std::string& reason) {
+    if (hasToldOfADrop)
+        return;
+    hasToldOfADrop = true;
+    warnings << "quorvane: cannot write to " << file->string() << " (" << reason
+             << "), so events are not logged\n";
 }
 
 } // namespace qv

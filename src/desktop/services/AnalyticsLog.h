@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 
 namespace qv {
@@ -12,15 +13,20 @@ namespace qv {
 // only checked for its form, and not kept.
 class AnalyticsLog final : public Analytics {
 public:
-    AnalyticsLog(std::optional<std::filesystem::path> file, const Clock& clock);
+    // The first event that cannot be written is told to `warnings`; the rest are dropped quietly.
+    AnalyticsLog(std::optional<std::filesystem::path> file, const Clock& clock, std::ostream& warnings);
 
     bool initialize(const AnalyticsSetup& setup) override;
     void send(const ProgressionEvent& event) override;
 
 private:
+    void drop(const std::string& reason);
+
     std::optional<std::filesystem::path> file;
     const Clock& clock;
+    std::ostream& warnings;
     std::optional<std::string> build; // once initialised
+    bool hasToldOfADrop = false;
 };
 
 } // namespace qv
