@@ -21,7 +21,9 @@ ProgressionReports::ProgressionReports(Analytics& analytics, const BuildSettings
 
 void ProgressionReports::prepare(ProgressionStatus status, int day, FailReason reason, int milliseconds) {
     ProgressionEvent event{.status = status};
-    event.levels[0] = (day < 10 ? "0" : "") + std::to_string(day);
+    if (day < 10)
+        event.levels[0] += '0';
+    event.levels[0] += std::to_string(day);
     if (status == ProgressionStatus::Fail)
         event.levels[1] = REASON_TEXTS[static_cast<int>(reason)];
     if (status != ProgressionStatus::Start)

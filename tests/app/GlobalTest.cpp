@@ -37,8 +37,10 @@ TEST(SavedRecord, ANewPlayerIsFirstWrittenWithTheFirstScene) {
 
 TEST(SavedRecord, EveryValueSurvivesARestart) {
     std::string stars = "3";
-    for (int day = 1; day < DAY_COUNT; ++day)
-        stars += "," + std::to_string(day % 4);
+    for (int day = 1; day < DAY_COUNT; ++day) {
+        stars += ',';
+        stars += std::to_string(day % 4);
+    }
     const StoreRecord record{{"GAUserID", "0.25"},
                              {"levelLim", 42},
                              {"MCType", 3},

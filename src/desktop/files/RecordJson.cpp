@@ -45,8 +45,13 @@ std::optional<StoreRecord> recordFromJson(std::string_view text) {
 
 std::string recordToJson(const StoreRecord& record) {
     std::string members;
-    for (const auto& [key, value] : record)
-        members += (members.empty() ? "" : ",") + ToText{}(key) + ":" + std::visit(ToText{}, value);
+    for (const auto& [key, value] : record) {
+        if (!members.empty())
+            members += ',';
+        members += ToText{}(key);
+        members += ':';
+        members += std::visit(ToText{}, value);
+    }
     return "{" + members + "}";
 }
 

@@ -18,8 +18,9 @@ Statement::Statement(const std::string& line, std::string where) : place(std::mo
         const auto equals = word.find('=');
         if (equals == std::string::npos || words.empty())
             words.push_back(word);
-        else if (!options.emplace(word.substr(0, equals), word.substr(equals + 1)).second)
-            fail("'" + word.substr(0, equals) + "' is given twice");
+        else if (std::string name = word.substr(0, equals);
+                 !options.emplace(name, word.substr(equals + 1)).second)
+            fail("'" + name + "' is given twice");
     }
 }
 
