@@ -30,6 +30,7 @@ install_packages() {
 
 # build PRESET [TARGET]
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+    # Every time, so that a build folder takes up what the presets have gained since it was made.
+    cmake --preset "$1" --log-level=WARNING
     cmake --build --preset "$1" --target "${2:-all}"
 }

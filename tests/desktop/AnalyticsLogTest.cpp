@@ -4,10 +4,12 @@
 #include "headless/VirtualDevice.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
 #include <functional>
 #include <gmock/gmock.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv::test {
 namespace {
@@ -42,21 +44,43 @@ TEST(AnalyticsLog, AppendsALineAnEventOnlyWithAWellFormedKeyAndSecret) {
     EXPECT_THAT(warnings.str(), IsEmpty());
 }
 
+constexpr int NO_READER = -1;
+
+int plantPipe(const fs::path& at) {
+    EXPECT_EQ(mkfifo(at.c_str(), 0644), 0);
+    return NO_READER;
+}
+
 // Whatever stands at the log's name, the game neither waits on it nor writes through it.
 TEST(AnalyticsLog, WritesOnlyToARegularFileOfItsFolderAndSaysOnceWhenItCannot) {
     struct Case {
         std::string name;
-        std::function<void(const fs::path& at, const fs::path& outside)> plant;
+        // Returns the end of a pipe that the test reads, if it planted one.
+        std::function<int(const fs::path& at, const fs::path& outside)> plant;
         fs::file_type left;
     };
     const Case cases[] = {
-        {"nothing", [](const fs::path&, const fs::path&) {}, fs::file_type::regular},
-        {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); },
+        {"nothing", [](const fs::path&, const fs::path&) { return NO_READER; }, fs::file_type::regular},
+        {"a pipe", [](const fs::path& at, const fs::path&) { return plantPipe(at); }, fs::file_type::fifo},
+        {"a pipe with a reader",
+         [](const fs::path& at, const fs::path&) {
+             plantPipe(at);
+             const int reader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             EXPECT_NE(reader, NO_READER);
+             return reader;
+         },
          fs::file_type::fifo},
         {"a link out of the folder",
-         [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
+         [](const fs::path& at, const fs::path& outside) {
+             fs::create_symlink(outside, at);
+             return NO_READER;
+         },
          fs::file_type::symlink},
-        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+        {"a folder",
+         [](const fs::path& at, const fs::path&) {
+             fs::create_directory(at);
+             return NO_READER;
+         },
          fs::file_type::directory},
     };
     for (const auto& [name, plant, left] : cases) {
@@ -65,7 +89,7 @@ TEST(AnalyticsLog, WritesOnlyToARegularFileOfItsFolderAndSaysOnceWhenItCannot) {
         const TempFolder elsewhere;
         elsewhere.write("precious", "kept");
         const fs::path file = data / "analytics.jsonl";
-        plant(file, elsewhere / "precious");
+        const int reader = plant(file, elsewhere / "precious");
         const VirtualClock clock;
         std::ostringstream warnings;
         AnalyticsLog log(file, clock, warnings);
@@ -75,6 +99,11 @@ TEST(AnalyticsLog, WritesOnlyToARegularFileOfItsFolderAndSaysOnceWhenItCannot) {
         log.send({ProgressionStatus::Complete, {"07"}, 30});
         EXPECT_EQ(fs::symlink_status(file).type(), left);
         EXPECT_EQ(readFile(elsewhere / "precious"), "kept");
+        if (reader != NO_READER) {
+            char byte = 0;
+            EXPECT_EQ(::read(reader, &byte, 1), 0);
+            ::close(reader);
+        }
         if (left == fs::file_type::regular) {
             EXPECT_THAT(readFile(file), HasSubstr(R"("status":"complete","progression":["07"],"score":30})"));
             EXPECT_THAT(warnings.str(), IsEmpty());

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -139,14 +140,10 @@ void replaceFile(const std::filesystem::path& path, std::string_view contents) {
 
 bool appendToRegularFile(const std::filesystem::path& path, std::string_view bytes) {
     const PosixFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    std::optional<PosixFile> file;
     try {
         // Not waiting, a pipe with no reader fails at once; one with a reader opens, and is left alone.
-        const PosixFile file(folder, path.filename(),
-                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-        if (!file.isRegularFile())
-            return false;
-        file.write(bytes);
-        return true;
+        file.emplace(folder, path.filename(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     } catch (const std::system_error& failure) {
         const std::error_code code = failure.code();
         if (code == std::errc::too_many_symbolic_link_levels || code == std::errc::is_a_directory ||
@@ -154,6 +151,10 @@ bool appendToRegularFile(const std::filesystem::path& path, std::string_view byt
             return false; // a link, a folder, a pipe with no reader or a socket
         throw;
     }
+    if (!file->isRegularFile())
+        return false;
+    file->write(bytes);
+    return true;
 }
 
 } // namespace qv

@@ -45,7 +45,8 @@ std::string readFile(const std::filesystem::path& path);
 void replaceFile(const std::filesystem::path& path, std::string_view contents);
 
 // Appends to a regular file of its folder, made if it is missing. Where a link, a pipe, a folder or anything
-// else but a regular file stands at its name, nothing is written or waited for, and it returns false.
+// else but a regular file stands at its name, nothing is written or waited for: it returns false, or throws
+// what the system says if it cannot open that.
 bool appendToRegularFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace qv
